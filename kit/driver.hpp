@@ -1,0 +1,74 @@
+#pragma once
+// The scripted driver: tests state a user's actions in order and the kit
+// performs them, one each time the program waits on an empty queue, on the
+// real widgets under the offscreen platform. Events then come from Qt as a
+// user's would.
+//
+//   kit::driver::Script script;
+//   script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+//   kit::driver::Run run(std::move(script));
+//   ... call the program's code ...
+//   EXPECT_TRUE(run.finished());
+//   EXPECT_EQ(run.messages().at(0).title, "ERROR");
+//
+// Message boxes are recorded and answered OK; WSelectFile takes the next
+// queued file answer. A wait with no action left fails the test (a gtest
+// failure with the transcript) and ends the flow by throwing DriverExhausted.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kit::driver {
+
+struct RecordedMessage {
+  int buttons = 0;
+  int icon = 0;
+  int default_button = 0;
+  std::string text;
+  std::string title;
+};
+
+class Script {
+ public:
+  Script& type(int dialog, int field, std::string text);   // replaces the text; the focus then leaves the field
+  Script& choose(int dialog, int field, int item);          // list item 1..n
+  Script& click(int dialog, int control);                   // push button, check box or radio button
+  Script& cell(int dialog, int grid, int column, int row, std::string text);  // type into a grid cell
+  Script& current_cell(int dialog, int grid, int column, int row);           // move the current cell
+  Script& escape(int dialog);                               // Esc in the dialog
+  Script& close_box(int dialog);                            // the dialog's close box
+  Script& file_answer(std::optional<std::string> path);     // next WSelectFile: a path, or cancel (nullopt)
+  Script& check(std::string description, std::function<void()> body);  // runs at this point of the flow
+  Script& step(std::string description, std::function<void()> body);   // any other user action
+
+  struct Action {
+    std::string description;
+    std::function<void()> perform;
+    bool is_file_answer = false;
+    std::optional<std::string> file_path;
+  };
+  std::vector<Action> actions;
+};
+
+struct DriverExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Installs a script for its lifetime; resets every queued answer and record
+// when it ends, so no test depends on another.
+class Run {
+ public:
+  explicit Run(Script script);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  bool finished() const;                               // every action performed
+  const std::vector<RecordedMessage>& messages() const;
+  std::string transcript() const;
+};
+
+}  // namespace kit::driver
