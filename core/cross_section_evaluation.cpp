@@ -1,0 +1,121 @@
+#include "core/cross_section_evaluation.hpp"
+
+#include <cmath>
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
+namespace kavlor {
+
+namespace {
+
+// The energy behind a wavelength, and its logarithm (taken in single
+// precision, then widened).
+struct FitArgument {
+  double energy_kev;
+  double log_energy;
+};
+
+FitArgument fit_argument(float wavelength_angstrom) {
+  const float energy_kev = wavelength_angstrom > 0.0f ? hc_kev_angstrom / wavelength_angstrom : 0.0f;
+  const float log_energy = std::log(energy_kev);
+  return {energy_kev, log_energy};
+}
+
+// exp of the fit polynomial, by Horner's rule from the highest power down.
+double fit_value(std::span<const double> terms, double log_energy) {
+  double polynomial = terms.back();
+  for (std::size_t k = terms.size() - 1; k-- > 0;) polynomial = polynomial * log_energy + terms[k];
+  return std::exp(polynomial);
+}
+
+// V divided by the jump ratio of every listed edge above E, one division each.
+double divide_by_jumps_above(double value, double energy_kev, std::span<const double> energies,
+                             std::span<const double> ratios, std::initializer_list<EdgeSlot> slots) {
+  for (const EdgeSlot slot : slots)
+    if (energies[slot] > energy_kev) value /= ratios[slot];
+  return value;
+}
+
+float per_gram(const CrossSectionTables& tables, int atomic_number, double value) {
+  return static_cast<float>(value / tables.conversion_factors[atomic_number - 1]);
+}
+
+template <typename ElementCoefficient>
+float weighted_sum(const Substance& substance, float wavelength_angstrom, ElementCoefficient element) {
+  float sum = 0.0f;
+  const int count = std::min(substance.element_count, max_elements);
+  for (int i = 0; i < count; ++i) {
+    const float term = element(substance.atomic_numbers[i], wavelength_angstrom) * substance.weight_fractions[i];
+    sum += term;
+  }
+  return sum;
+}
+
+}  // namespace
+
+float wavelength_from_energy(float x) { return x > 0.0f ? hc_kev_angstrom / x : 0.0f; }
+
+float element_photo_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom) {
+  const auto [energy, log_energy] = fit_argument(wavelength_angstrom);
+  const int index = atomic_number - 1;
+  const std::span<const double> edges = tables.edge_energies[index];
+  const std::span<const double> ratios = tables.jump_ratios[index];
+  // The first region whose lower edge lies at or below E; an edge of 0 lies below every E.
+  double value;
+  if (energy >= edges[edge_k]) {
+    value = fit_value(tables.photo_fit_k[index], log_energy);
+  } else if (energy >= edges[edge_l3]) {
+    value = divide_by_jumps_above(fit_value(tables.photo_fit_l[index], log_energy), energy, edges, ratios,
+                                  {edge_l1, edge_l2});
+  } else if (energy >= edges[edge_m5]) {
+    value = divide_by_jumps_above(fit_value(tables.photo_fit_m[index], log_energy), energy, edges, ratios,
+                                  {edge_m1, edge_m2, edge_m3, edge_m4});
+  } else {
+    value = divide_by_jumps_above(fit_value(tables.photo_fit_n[index], log_energy), energy, edges, ratios,
+                                  {edge_n1, edge_n2, edge_n3});
+  }
+  return per_gram(tables, atomic_number, value);
+}
+
+float element_coherent_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom) {
+  const double log_energy = fit_argument(wavelength_angstrom).log_energy;
+  return per_gram(tables, atomic_number, fit_value(tables.coherent_fit[atomic_number - 1], log_energy));
+}
+
+float element_incoherent_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                     float wavelength_angstrom) {
+  const double log_energy = fit_argument(wavelength_angstrom).log_energy;
+  return per_gram(tables, atomic_number, fit_value(tables.incoherent_fit[atomic_number - 1], log_energy));
+}
+
+float element_total_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom) {
+  const float photo = element_photo_coefficient(tables, atomic_number, wavelength_angstrom);
+  const float coherent = element_coherent_coefficient(tables, atomic_number, wavelength_angstrom);
+  const float incoherent = element_incoherent_coefficient(tables, atomic_number, wavelength_angstrom);
+  const float scattering_and_photo = photo + coherent;
+  return scattering_and_photo + incoherent;
+}
+
+float photo_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom) {
+  return weighted_sum(substance, wavelength_angstrom,
+                      [&](int z, float lambda) { return element_photo_coefficient(tables, z, lambda); });
+}
+
+float coherent_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom) {
+  return weighted_sum(substance, wavelength_angstrom,
+                      [&](int z, float lambda) { return element_coherent_coefficient(tables, z, lambda); });
+}
+
+float incoherent_coefficient(const Substance& substance, const CrossSectionTables& tables,
+                             float wavelength_angstrom) {
+  return weighted_sum(substance, wavelength_angstrom,
+                      [&](int z, float lambda) { return element_incoherent_coefficient(tables, z, lambda); });
+}
+
+float total_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom) {
+  return weighted_sum(substance, wavelength_angstrom,
+                      [&](int z, float lambda) { return element_total_coefficient(tables, z, lambda); });
+}
+
+}  // namespace kavlor

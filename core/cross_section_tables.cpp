@@ -1,0 +1,109 @@
+#include "core/cross_section_tables.hpp"
+
+#include "core/data_files.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <span>
+#include <string_view>
+
+namespace kavlor {
+
+namespace {
+
+constexpr std::array<std::string_view, edge_count_per_element> edge_codes = {
+    "K ", "L1", "L2", "L3", "M1", "M2", "M3", "M4", "M5", "N1", "N2", "N3"};
+
+std::string_view code_text(const Code& code) { return std::string_view(code.data(), code.size()); }
+
+bool atomic_number_in_tables(std::int32_t atomic_number) {
+  return atomic_number >= 1 && atomic_number <= max_elements;
+}
+
+void report_skipped(std::string_view file_name, int record_number, std::string_view reason) {
+  std::cerr << file_name << ": record " << record_number << " skipped: " << reason << '\n';
+}
+
+constexpr std::array<std::string_view, 6> fit_codes = {"K ", "L ", "M ", "N ", "SC", "SI"};
+
+// Position of `code` in `codes` (exact, case-sensitive), or codes.size().
+template <std::size_t N>
+std::size_t find_code(const std::array<std::string_view, N>& codes, std::string_view code) {
+  std::size_t position = 0;
+  while (position < N && codes[position] != code) ++position;
+  return position;
+}
+
+// The terms of fit `fit` (a position in fit_codes) of one atomic number.
+std::span<double> fit_terms(CrossSectionTables& tables, std::size_t fit, int index) {
+  switch (fit) {
+    case 0: return tables.photo_fit_k[index];
+    case 1: return tables.photo_fit_l[index];
+    case 2: return tables.photo_fit_m[index];
+    case 3: return tables.photo_fit_n[index];
+    case 4: return tables.coherent_fit[index];
+    default: return tables.incoherent_fit[index];
+  }
+}
+
+void apply_coefficient_record(const CoefficientRecord& record, int record_number, CrossSectionTables& tables) {
+  const std::string_view code = code_text(record.code);
+  const std::size_t fit = find_code(fit_codes, code);
+  if (fit == fit_codes.size()) {
+    std::cout << " ERROR: " << code << " IS NOT CORRECT" << std::endl;
+    return;
+  }
+  if (!atomic_number_in_tables(record.atomic_number)) {
+    report_skipped(coefficient_file_path, record_number,
+                   "atomic number " + std::to_string(record.atomic_number) + " is outside 1..92");
+    return;
+  }
+  const auto terms = fit_terms(tables, fit, record.atomic_number - 1);
+  if (record.power < 0 || static_cast<std::size_t>(record.power) >= terms.size()) {
+    report_skipped(coefficient_file_path, record_number,
+                   "power " + std::to_string(record.power) + " is outside 0.." + std::to_string(terms.size() - 1) +
+                       " of the \"" + std::string(code) + "\" fit");
+    return;
+  }
+  terms[static_cast<std::size_t>(record.power)] = record.value;
+}
+
+void apply_edge_record(const EdgeRecord& record, int record_number, CrossSectionTables& tables) {
+  const std::string_view code = code_text(record.code);
+  const std::size_t slot = find_code(edge_codes, code);
+  if (slot == edge_codes.size()) {
+    report_skipped(edge_file_path, record_number, "\"" + std::string(code) + "\" is not an edge code");
+    return;
+  }
+  if (!atomic_number_in_tables(record.atomic_number)) {
+    report_skipped(edge_file_path, record_number,
+                   "atomic number " + std::to_string(record.atomic_number) + " is outside 1..92");
+    return;
+  }
+  tables.edge_energies[record.atomic_number - 1][slot] = record.energy;
+  tables.jump_ratios[record.atomic_number - 1][slot] = record.jump_ratio;
+}
+
+}  // namespace
+
+void clear_cross_section_tables(CrossSectionTables& tables) {
+  tables.photo_fit_k = {};
+  tables.photo_fit_l = {};
+  tables.photo_fit_m = {};
+  tables.photo_fit_n = {};
+  tables.coherent_fit = {};
+  tables.incoherent_fit = {};
+  tables.edge_energies = {};
+  tables.jump_ratios = {};
+}
+
+void apply_data_records(const DataFileRecords& records, int coefficient_count, int edge_count,
+                        CrossSectionTables& tables) {
+  const int coefficients = std::min(coefficient_count, static_cast<int>(records.coefficient_records.size()));
+  for (int j = 1; j <= coefficients; ++j) apply_coefficient_record(records.coefficient_records[j - 1], j, tables);
+  const int edges = std::min(edge_count, static_cast<int>(records.edge_records.size()));
+  for (int j = 1; j <= edges; ++j) apply_edge_record(records.edge_records[j - 1], j, tables);
+}
+
+}  // namespace kavlor

@@ -1,0 +1,35 @@
+#include "core/table_source.hpp"
+
+#include <algorithm>
+
+namespace kavlor {
+
+void clear_table_source(TableSource& table_source) {
+  table_source.view_ = nullptr;
+  std::vector<float>().swap(table_source.copy_);
+  table_source.rows_ = 0;
+  table_source.columns_ = 0;
+  table_source.dialog_id = 0;
+}
+
+void prepare_table_source(int mode, const ResultArrays& results, TableSource& table_source) {
+  if (mode == 1) {
+    clear_table_source(table_source);
+    table_source.view_ = &results.coefficients;
+    table_source.rows_ = static_cast<int>(results.coefficients.size());
+    table_source.columns_ = 4;
+    table_source.dialog_id = coefficient_dialog_id;
+  } else if (mode == 2) {
+    clear_table_source(table_source);
+    // One row per result energy; a mean free path left from a computation
+    // with fewer energies gives only the rows it has.
+    const std::size_t rows = std::min(results.energies.size(), results.mean_free_path.size());
+    table_source.copy_.assign(results.mean_free_path.begin(),
+                              results.mean_free_path.begin() + static_cast<std::ptrdiff_t>(rows));
+    table_source.rows_ = static_cast<int>(rows);
+    table_source.columns_ = 1;
+    table_source.dialog_id = mean_free_path_dialog_id;
+  }
+}
+
+}  // namespace kavlor
