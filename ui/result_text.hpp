@@ -1,0 +1,35 @@
+#pragma once
+// The text of a result table file: a header naming the program, the
+// substance and its composition, then one line per result energy. Every line
+// ends in CR LF; fields stand at fixed columns:
+//
+//   "#SUBSTANCE: water               "                  (always 32 characters)
+//   "#     ELEMENT    WEIGHT FRACTION"
+//   "#           H           0.112"
+//   "#    ENERGY      TAU         SIGMA COHER.   SIGMA INCOHER.       MU"
+//   "   1.0000  0.4065E+04    0.1234E+01 ..."
+
+#include "core/result_arrays.hpp"
+#include "core/substance.hpp"
+#include "core/table_source.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavlor {
+
+// A table source of one column is the mean-free-path layout, of two or more
+// the coefficient layout. `energies` has one entry per table row (rows
+// beyond the shorter of the two are not written).
+std::string result_text(const Substance& substance, const TableSource& table_source,
+                        const std::vector<float>& energies);
+
+// The file name's suffix and the name used for an all-blank substance name.
+struct ResultFileNaming {
+  std::string_view suffix;
+  std::string_view blank_name;
+};
+ResultFileNaming result_file_naming(const TableSource& table_source);
+
+}  // namespace kavlor
