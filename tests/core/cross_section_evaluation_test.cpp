@@ -1,0 +1,214 @@
+#include "core/cross_section_evaluation.hpp"
+
+#include "core/energy_grid.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace kavlor {
+namespace {
+
+// The energy the fits see for a listed energy: back and forth through the wavelength.
+float seen_energy(float energy_kev) { return wavelength_from_energy(wavelength_from_energy(energy_kev)); }
+
+TEST(WavelengthFromEnergy, ConvertsBothWaysAndGivesZeroForNonPositive) {
+  EXPECT_EQ(wavelength_from_energy(12.3981f), 1.0f);
+  EXPECT_EQ(wavelength_from_energy(1.0f), 12.3981f);
+  EXPECT_EQ(wavelength_from_energy(0.0f), 0.0f);
+  EXPECT_EQ(wavelength_from_energy(-0.0f), 0.0f);
+  EXPECT_EQ(wavelength_from_energy(-5.0f), 0.0f);
+  EXPECT_EQ(hc_kev_angstrom, static_cast<float>(12.3981));
+  // Every default energy comes back from the two conversions unchanged.
+  for (const float energy : default_energies) EXPECT_EQ(seen_energy(energy), energy) << energy;
+}
+
+// One element whose photoelectric fits are constants (V = 3, 5, 7, 11 in the
+// K, L, M and N regions) and whose jump ratios are powers of two, so every
+// region and every division shows in an exact result. The ratios of K, L3 and
+// M5 are never to be used: they would show as a factor 1000.
+class PhotoRegions : public ::testing::Test {
+ protected:
+  static constexpr int z = 50;
+  CrossSectionTables tables;
+
+  void SetUp() override {
+    const int i = z - 1;
+    tables.photo_fit_k[i] = {std::log(3.0), 0, 0, 0};
+    tables.photo_fit_l[i] = {std::log(5.0), 0, 0};
+    tables.photo_fit_m[i] = {std::log(7.0), 0};
+    tables.photo_fit_n[i] = {std::log(11.0), 0};
+    // Edges placed on energies that survive the wavelength round trip, so
+    // that "exactly at the edge" holds for the energy the fits see.
+    const float edges[12] = {20.0f, 8.0f, 7.0f, 6.0f, 3.0f, 2.8f, 2.6f, 2.4f, 2.2f, 1.5f, 1.4f, 1.3f};
+    const double ratios[12] = {1000, 2, 4, 1000, 2, 2, 2, 2, 1000, 2, 2, 2};
+    for (int slot = 0; slot < 12; ++slot) {
+      tables.edge_energies[i][slot] = seen_energy(edges[slot]);
+      tables.jump_ratios[i][slot] = ratios[slot];
+    }
+    tables.conversion_factors[i] = 2.0;
+  }
+
+  float photo_at(float energy_kev) const {
+    return element_photo_coefficient(tables, z, wavelength_from_energy(energy_kev));
+  }
+};
+
+TEST_F(PhotoRegions, RegionAndJumpDivisionsFollowTheEdges) {
+  struct Case {
+    const char* name;
+    float energy_kev;
+    float expected;  // cm^2/g, V / jump ratios / conversion factor 2
+  };
+  const Case cases[] = {
+      {"above K", 25.0f, 3.0f / 2},
+      {"exactly at K: K region", 20.0f, 3.0f / 2},
+      {"below K, L1 and L2 below E", 19.9f, 5.0f / 2},
+      {"exactly at L1: not divided by it", 8.0f, 5.0f / 2},
+      {"just below L1", 7.5f, 5.0f / 2 / 2},
+      {"below L2", 6.5f, 5.0f / 8 / 2},
+      {"exactly at L3: L region", 6.0f, 5.0f / 8 / 2},
+      {"below L3, M edges below E", 5.9f, 7.0f / 2},
+      {"below M1 to M3", 2.5f, 7.0f / 8 / 2},
+      {"exactly at M5: M region, M1 to M4 above", 2.2f, 7.0f / 16 / 2},
+      {"below M5, N edges below E", 2.1f, 11.0f / 2},
+      {"below N1", 1.45f, 11.0f / 2 / 2},
+      {"below every edge", 1.2f, 11.0f / 8 / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(photo_at(seen_energy(c.energy_kev)), c.expected);
+  }
+}
+
+TEST_F(PhotoRegions, AnEdgeOfZeroPassesEveryRegionTestAndDividesNothing) {
+  tables.edge_energies[z - 1][edge_k] = 0.0;
+  EXPECT_EQ(photo_at(1.2f), 3.0f / 2);  // K region at every energy
+  SetUp();
+  tables.edge_energies[z - 1][edge_l3] = 0.0;
+  EXPECT_EQ(photo_at(1.2f), 5.0f / 8 / 2);  // L region below K
+  // Without L edges and L fit: 1 / conversion factor below the K edge.
+  for (int slot : {edge_l1, edge_l2, edge_l3}) tables.edge_energies[z - 1][slot] = 0.0;
+  tables.photo_fit_l[z - 1] = {};
+  EXPECT_EQ(photo_at(1.2f), 0.5f);
+  EXPECT_EQ(photo_at(19.0f), 0.5f);
+}
+
+TEST(ElementCoefficients, FitsUseTheSinglePrecisionLogAndDoublePrecisionPolynomial) {
+  CrossSectionTables tables;
+  const int z = 26;
+  const std::array<double, 4> k_fit = {14.0, -2.6, -0.12, 0.0055};
+  const std::array<double, 4> coherent_fit = {6.1, -0.48, -0.21, 0.011};
+  const std::array<double, 4> incoherent_fit = {-0.9, 1.32, -0.17, 0.0054};
+  tables.photo_fit_k[z - 1] = k_fit;
+  tables.coherent_fit[z - 1] = coherent_fit;
+  tables.incoherent_fit[z - 1] = incoherent_fit;
+  tables.conversion_factors[z - 1] = 92.74;
+  // The reference: ln E in single precision, then everything in double,
+  // one rounding to single at the end.
+  auto reference = [&](const std::array<double, 4>& a, float energy_kev) {
+    const double l = std::log(energy_kev);
+    return static_cast<float>(std::exp(((a[3] * l + a[2]) * l + a[1]) * l + a[0]) / 92.74);
+  };
+  for (const float energy : {1.0f, 3.7f, 8.5f, 59.3f, 1000.0f, 0.4f, 4000.0f}) {
+    SCOPED_TRACE(energy);
+    const float lambda = wavelength_from_energy(energy);
+    const float seen = seen_energy(energy);
+    const float photo = element_photo_coefficient(tables, z, lambda);
+    const float coherent = element_coherent_coefficient(tables, z, lambda);
+    const float incoherent = element_incoherent_coefficient(tables, z, lambda);
+    EXPECT_EQ(photo, reference(k_fit, seen));
+    EXPECT_EQ(coherent, reference(coherent_fit, seen));
+    EXPECT_EQ(incoherent, reference(incoherent_fit, seen));
+    const float photo_and_coherent = photo + coherent;
+    EXPECT_EQ(element_total_coefficient(tables, z, lambda), photo_and_coherent + incoherent);
+  }
+}
+
+TEST(ElementCoefficients, NonPositiveWavelengthGivesEnergyZeroInIeeeArithmetic) {
+  CrossSectionTables tables;
+  tables.conversion_factors[0] = 1.0;
+  // L = -inf through Horner's rule: (L^3 ...) = -inf, exp(-inf) = 0; the
+  // negated cubic gives +inf; a zero highest term gives 0 x -inf = NaN.
+  tables.coherent_fit[0] = {0.0, 0.0, 0.0, 1.0};
+  tables.incoherent_fit[0] = {0.0, 0.0, 0.0, -1.0};
+  EXPECT_EQ(element_coherent_coefficient(tables, 1, 0.0f), 0.0f);
+  EXPECT_EQ(element_incoherent_coefficient(tables, 1, -1.0f), std::numeric_limits<float>::infinity());
+  tables.coherent_fit[0] = {0.0, 1.0, 0.0, 0.0};
+  EXPECT_TRUE(std::isnan(element_coherent_coefficient(tables, 1, 0.0f)));
+  // No fit at all gives V = exp(0) = 1; a conversion factor of 0 gives infinity.
+  EXPECT_EQ(element_photo_coefficient(tables, 1, 1.0f), 1.0f);
+  EXPECT_EQ(element_photo_coefficient(tables, 2, 1.0f), std::numeric_limits<float>::infinity());
+}
+
+class SubstanceCoefficients : public ::testing::Test {
+ protected:
+  CrossSectionTables tables;
+  void SetUp() override {
+    for (const int z : {1, 8, 82}) {
+      const int i = z - 1;
+      tables.photo_fit_k[i] = {2.0 + 0.1 * z, -2.9, 0.01, 0.0};
+      tables.photo_fit_n[i] = {1.0 + 0.1 * z, -2.5};
+      tables.edge_energies[i][edge_k] = 0.0136 * z * z;
+      tables.coherent_fit[i] = {0.3 * z, -1.1, -0.1, 0.002};
+      tables.incoherent_fit[i] = {0.05 * z, 0.2, -0.1, 0.001};
+      tables.conversion_factors[i] = 1.67 * z;
+    }
+  }
+};
+
+TEST_F(SubstanceCoefficients, NoElementEntriesGiveZero) {
+  Substance empty;
+  for (const float lambda : {0.1f, 12.3981f}) {
+    EXPECT_EQ(photo_coefficient(empty, tables, lambda), 0.0f);
+    EXPECT_EQ(coherent_coefficient(empty, tables, lambda), 0.0f);
+    EXPECT_EQ(incoherent_coefficient(empty, tables, lambda), 0.0f);
+    EXPECT_EQ(total_coefficient(empty, tables, lambda), 0.0f);
+  }
+}
+
+TEST_F(SubstanceCoefficients, OneElementOfWeightOneIsTheElementItself) {
+  Substance lead;
+  lead.element_count = 1;
+  lead.atomic_numbers[0] = 82;
+  lead.weight_fractions[0] = 1.0f;
+  lead.atomic_numbers[1] = 1;  // stale entry beyond element_count
+  lead.weight_fractions[1] = 1.0f;
+  for (const float energy : {1.0f, 60.0f, 91.5f, 100.0f}) {
+    SCOPED_TRACE(energy);
+    const float lambda = wavelength_from_energy(energy);
+    EXPECT_EQ(photo_coefficient(lead, tables, lambda), element_photo_coefficient(tables, 82, lambda));
+    EXPECT_EQ(coherent_coefficient(lead, tables, lambda), element_coherent_coefficient(tables, 82, lambda));
+    EXPECT_EQ(incoherent_coefficient(lead, tables, lambda), element_incoherent_coefficient(tables, 82, lambda));
+    EXPECT_EQ(total_coefficient(lead, tables, lambda), element_total_coefficient(tables, 82, lambda));
+  }
+}
+
+TEST_F(SubstanceCoefficients, AMixtureSumsSinglePrecisionWeightedTermsInEntryOrder) {
+  Substance water;
+  water.element_count = 2;
+  water.atomic_numbers[0] = 1;
+  water.weight_fractions[0] = 0.111898f;
+  water.atomic_numbers[1] = 8;
+  water.weight_fractions[1] = 0.888102f;
+  for (const float energy : {1.0f, 10.0f, 1000.0f}) {
+    SCOPED_TRACE(energy);
+    const float lambda = wavelength_from_energy(energy);
+    auto mix = [&](float (*element)(const CrossSectionTables&, int, float)) {
+      float sum = 0.0f;
+      const float hydrogen = element(tables, 1, lambda) * 0.111898f;
+      sum += hydrogen;
+      const float oxygen = element(tables, 8, lambda) * 0.888102f;
+      sum += oxygen;
+      return sum;
+    };
+    EXPECT_EQ(photo_coefficient(water, tables, lambda), mix(element_photo_coefficient));
+    EXPECT_EQ(coherent_coefficient(water, tables, lambda), mix(element_coherent_coefficient));
+    EXPECT_EQ(incoherent_coefficient(water, tables, lambda), mix(element_incoherent_coefficient));
+    EXPECT_EQ(total_coefficient(water, tables, lambda), mix(element_total_coefficient));
+  }
+}
+
+}  // namespace
+}  // namespace kavlor
