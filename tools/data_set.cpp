@@ -1,0 +1,312 @@
+#include "tools/data_set.hpp"
+
+#include "tools/text_table.hpp"
+
+#include <algorithm>
+
+namespace kavlor::data {
+
+namespace {
+
+constexpr std::string_view mcmaster_elements_file = "mcmaster_elements.txt";
+constexpr std::string_view mcmaster_fits_file = "mcmaster_fits.txt";
+constexpr std::string_view elam_elements_file = "elam_elements.txt";
+constexpr std::string_view elam_edges_file = "elam_edges.txt";
+constexpr std::string_view elam_lines_file = "elam_lines.txt";
+constexpr std::string_view cromer_mann_file = "cromer_mann.txt";
+constexpr std::string_view fitted_elements_file = "fitted_elements.txt";
+constexpr std::string_view xraylib_fits_file = "xraylib_fits.txt";
+
+constexpr double ev_per_kev = 1000.0;
+
+TextTable read_table(const std::filesystem::path& data_dir, std::string_view file) {
+  return read_text_table(data_dir / file);
+}
+
+std::string padded_symbol(const TextTable& table, const TableRow& row, std::size_t column) {
+  std::string symbol = table.text(row, column);
+  if (symbol.size() > 2) table.fail(row, "symbol '" + symbol + "' is longer than 2 characters");
+  symbol.resize(2, ' ');
+  return symbol;
+}
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The atomic number in column 0, checked against 1..92 and, when `symbols`
+// is given, against the symbol in column 1.
+int atomic_number(const TextTable& table, const TableRow& row, const std::vector<std::string>* symbols) {
+  const int z = table.integer(row, 0);
+  if (z < 1 || z > element_count) {
+    table.fail(row, "atomic number " + std::to_string(z) + " lies outside 1.." + std::to_string(element_count));
+  }
+  if (symbols) {
+    const std::string symbol = padded_symbol(table, row, 1);
+    if (symbol != (*symbols)[z - 1]) {
+      table.fail(row, "symbol '" + trimmed(symbol) + "' is not that of element " + std::to_string(z) + " (" +
+                          trimmed((*symbols)[z - 1]) + ")");
+    }
+  }
+  return z;
+}
+
+template <std::size_t N>
+int code_index(const std::array<std::string_view, N>& codes, std::string code) {
+  code.resize(2, ' ');
+  const auto found = std::find(codes.begin(), codes.end(), code);
+  return found == codes.end() ? -1 : static_cast<int>(found - codes.begin());
+}
+
+// Rows "Z symbol fit a0 a1 a2 a3" into `elements`; every element named must
+// get all six fits exactly once, and a term beyond a fit's form must be 0.
+void read_fits(const TextTable& table, const std::vector<std::string>& symbols, std::vector<ElementData>& elements,
+               std::vector<bool>& has_fits) {
+  std::vector<std::array<bool, fit_count>> seen(element_count);
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 7);
+    const int z = atomic_number(table, row, &symbols);
+    const int fit = code_index(fit_codes, table.text(row, 2));
+    if (fit < 0) table.fail(row, "'" + table.text(row, 2) + "' is not a fit (K, L, M, N, SC, SI)");
+    if (seen[z - 1][fit]) table.fail(row, "a second " + table.text(row, 2) + " fit of element " + std::to_string(z));
+    if (has_fits[z - 1] && std::none_of(seen[z - 1].begin(), seen[z - 1].end(), [](bool b) { return b; })) {
+      table.fail(row, "element " + std::to_string(z) + " already has fits from another table");
+    }
+    seen[z - 1][fit] = true;
+    has_fits[z - 1] = true;
+    for (int k = 0; k < 4; ++k) {
+      const double term = table.number(row, 3 + k);
+      if (k >= fit_terms[fit] && term != 0) {
+        table.fail(row, "term a" + std::to_string(k) + " is " + table.text(row, 3 + k) + ", but the " +
+                            table.text(row, 2) + " fit has " + std::to_string(fit_terms[fit]) + " terms");
+      }
+      elements[z - 1].fits[fit][k] = term;
+    }
+  }
+  for (int z = 1; z <= element_count; ++z) {
+    const auto& s = seen[z - 1];
+    if (std::none_of(s.begin(), s.end(), [](bool b) { return b; })) continue;
+    for (int fit = 0; fit < fit_count; ++fit) {
+      if (!s[fit]) {
+        throw TableError(table.name() + ": element " + std::to_string(z) + " has no " +
+                         trimmed(std::string(fit_codes[fit])) + " fit");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> read_element_symbols(const std::filesystem::path& data_dir) {
+  const TextTable table = read_table(data_dir, elam_elements_file);
+  std::vector<std::string> symbols(element_count);
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 4);
+    const int z = atomic_number(table, row, nullptr);
+    if (!symbols[z - 1].empty()) table.fail(row, "a second row for element " + std::to_string(z));
+    symbols[z - 1] = padded_symbol(table, row, 1);
+  }
+  for (int z = 1; z <= element_count; ++z) {
+    if (symbols[z - 1].empty()) throw TableError(table.name() + ": element " + std::to_string(z) + " is missing");
+  }
+  return symbols;
+}
+
+std::vector<std::array<double, edge_count>> read_elam_edge_energies(const std::filesystem::path& data_dir) {
+  const std::vector<std::string> symbols = read_element_symbols(data_dir);
+  const TextTable table = read_table(data_dir, elam_edges_file);
+  std::vector<std::array<double, edge_count>> energies(element_count);
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 5);
+    const int z = atomic_number(table, row, &symbols);
+    const int edge = code_index(edge_codes, table.text(row, 2));
+    if (edge < 0) table.fail(row, "'" + table.text(row, 2) + "' is not an edge (K, L1..L3, M1..M5, N1..N3)");
+    if (energies[z - 1][edge] != 0) {
+      table.fail(row, "a second " + table.text(row, 2) + " edge of element " + std::to_string(z));
+    }
+    const double energy = table.number(row, 3);
+    if (energy <= 0) table.fail(row, "edge energy " + table.text(row, 3) + " is not positive");
+    energies[z - 1][edge] = energy / ev_per_kev;
+  }
+  return energies;
+}
+
+std::vector<FittedElement> read_fitted_elements(const std::filesystem::path& data_dir) {
+  const std::vector<std::string> symbols = read_element_symbols(data_dir);
+  const TextTable table = read_table(data_dir, fitted_elements_file);
+  std::vector<FittedElement> fitted;
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 3);
+    const int z = atomic_number(table, row, &symbols);
+    for (const FittedElement& earlier : fitted) {
+      if (earlier.atomic_number == z) table.fail(row, "a second row for element " + std::to_string(z));
+    }
+    const double weight = table.number(row, 2);
+    if (weight <= 0) table.fail(row, "atomic weight " + table.text(row, 2) + " is not positive");
+    fitted.push_back(FittedElement{z, symbols[z - 1], weight});
+  }
+  return fitted;
+}
+
+DataSet read_data_set(const std::filesystem::path& data_dir) {
+  const std::vector<std::string> symbols = read_element_symbols(data_dir);
+  DataSet set;
+  set.elements.resize(element_count);
+  for (int z = 1; z <= element_count; ++z) {
+    set.elements[z - 1].atomic_number = z;
+    set.elements[z - 1].symbol = symbols[z - 1];
+  }
+
+  // Elam's weights and densities, the fallback for elements McMaster lacks.
+  std::vector<double> elam_density(element_count);
+  {
+    const TextTable table = read_table(data_dir, elam_elements_file);
+    for (const TableRow& row : table.rows()) {
+      const int z = atomic_number(table, row, &symbols);
+      const double density = table.number(row, 3);
+      if (density < 0) table.fail(row, "density " + table.text(row, 3) + " is negative");
+      elam_density[z - 1] = density;
+    }
+  }
+
+  // McMaster's element rows: weight, density, conversion factor, K and L edges, L3 jump.
+  std::vector<bool> from_mcmaster(element_count);
+  std::vector<std::array<double, 4>> mcmaster_edges(element_count);  // K, L1, L2, L3 in keV, 0 = none
+  std::vector<double> mcmaster_l3_jump(element_count);
+  {
+    const TextTable table = read_table(data_dir, mcmaster_elements_file);
+    for (const TableRow& row : table.rows()) {
+      table.require_fields(row, 11);
+      const int z = atomic_number(table, row, &symbols);
+      if (from_mcmaster[z - 1]) table.fail(row, "a second row for element " + std::to_string(z));
+      from_mcmaster[z - 1] = true;
+      ElementData& element = set.elements[z - 1];
+      element.atomic_weight = table.number(row, 2);
+      element.density = table.number(row, 3);
+      element.conversion_factor = table.number(row, 4);
+      if (element.conversion_factor <= 0) {
+        table.fail(row, "conversion factor " + table.text(row, 4) + " is not positive");
+      }
+      for (int edge = 0; edge < 4; ++edge) {
+        const double energy = table.number(row, 5 + edge);
+        if (energy < 0) table.fail(row, "edge energy " + table.text(row, 5 + edge) + " is negative");
+        mcmaster_edges[z - 1][edge] = energy / ev_per_kev;
+      }
+      // Column 9, McMaster's single M edge, is the M1 edge; Elam's M1 is used.
+      table.number(row, 9);
+      mcmaster_l3_jump[z - 1] = table.number(row, 10);
+    }
+  }
+
+  // The elements the compilation lacks.
+  std::vector<bool> fitted(element_count);
+  for (const FittedElement& f : read_fitted_elements(data_dir)) {
+    if (from_mcmaster[f.atomic_number - 1]) {
+      throw TableError((data_dir / fitted_elements_file).string() + ": element " + std::to_string(f.atomic_number) +
+                       " is also in " + (data_dir / mcmaster_elements_file).string());
+    }
+    fitted[f.atomic_number - 1] = true;
+    ElementData& element = set.elements[f.atomic_number - 1];
+    element.fitted_to_xraylib = true;
+    element.atomic_weight = f.atomic_weight;
+    element.density = elam_density[f.atomic_number - 1];
+    element.conversion_factor = f.atomic_weight / barns_per_atom_to_cm2_per_mol;
+  }
+
+  // Fits: McMaster's for its elements, the fits to xraylib for the others.
+  std::vector<bool> has_fits(element_count);
+  read_fits(read_table(data_dir, mcmaster_fits_file), symbols, set.elements, has_fits);
+  read_fits(read_table(data_dir, xraylib_fits_file), symbols, set.elements, has_fits);
+  for (int z = 1; z <= element_count; ++z) {
+    const std::string element = "element " + std::to_string(z) + " (" + trimmed(symbols[z - 1]) + ")";
+    if (!from_mcmaster[z - 1] && !fitted[z - 1]) {
+      throw TableError(element + " is in neither " + (data_dir / mcmaster_elements_file).string() + " nor " +
+                       (data_dir / fitted_elements_file).string());
+    }
+    if (!has_fits[z - 1]) {
+      throw TableError(element + " has no fits in " + (data_dir / mcmaster_fits_file).string() + " or " +
+                       (data_dir / xraylib_fits_file).string());
+    }
+  }
+  // A fit row of an element that takes its data from the other source.
+  const auto check_fit_rows = [&](std::string_view fits_file, const std::vector<bool>& allowed,
+                                  std::string_view elements_file) {
+    const TextTable table = read_table(data_dir, fits_file);
+    for (const TableRow& row : table.rows()) {
+      const int z = atomic_number(table, row, &symbols);
+      if (!allowed[z - 1]) {
+        table.fail(row, "element " + std::to_string(z) + " is not in " + (data_dir / elements_file).string());
+      }
+    }
+  };
+  check_fit_rows(mcmaster_fits_file, from_mcmaster, mcmaster_elements_file);
+  check_fit_rows(xraylib_fits_file, fitted, fitted_elements_file);
+
+  // Edges.
+  std::vector<std::array<double, edge_count>> elam_jumps(element_count);
+  {
+    const TextTable table = read_table(data_dir, elam_edges_file);
+    for (const TableRow& row : table.rows()) {
+      const int z = atomic_number(table, row, &symbols);
+      const int edge = code_index(edge_codes, table.text(row, 2));
+      if (edge < 0) continue;  // read_elam_edge_energies reports it
+      const double jump = table.number(row, 4);
+      if (jump <= 0) table.fail(row, "jump ratio " + table.text(row, 4) + " is not positive");
+      elam_jumps[z - 1][edge] = jump;
+    }
+  }
+  const auto elam_energies = read_elam_edge_energies(data_dir);
+  for (int z = 1; z <= element_count; ++z) {
+    ElementData& element = set.elements[z - 1];
+    for (int edge = 0; edge < edge_count; ++edge) {
+      double energy = elam_energies[z - 1][edge];
+      if (edge <= 3 && mcmaster_edges[z - 1][edge] > 0) energy = mcmaster_edges[z - 1][edge];
+      element.edge_energies_kev[edge] = energy;
+      if (energy == 0) continue;
+      double jump = elam_jumps[z - 1][edge];
+      if (edge == 1) jump = fixed_l1_jump_ratio;
+      if (edge == 2) jump = fixed_l2_jump_ratio;
+      if (edge == 3 && mcmaster_l3_jump[z - 1] > 0) jump = mcmaster_l3_jump[z - 1];
+      if (jump == 0) {
+        throw TableError((data_dir / elam_edges_file).string() + ": element " + std::to_string(z) + " has no " +
+                         trimmed(std::string(edge_codes[edge])) + " jump ratio");
+      }
+      element.jump_ratios[edge] = jump;
+    }
+  }
+
+  // Emission lines.
+  {
+    const TextTable table = read_table(data_dir, elam_lines_file);
+    for (const TableRow& row : table.rows()) {
+      table.require_fields(row, 5);
+      const int z = atomic_number(table, row, &symbols);
+      std::string name = table.text(row, 2);
+      if (name.size() > 4) table.fail(row, "line name '" + name + "' is longer than 4 characters");
+      name.resize(4, ' ');
+      const double energy = table.number(row, 3);
+      if (energy <= 0) table.fail(row, "line energy " + table.text(row, 3) + " is not positive");
+      set.elements[z - 1].lines.push_back(EmissionLine{name, energy / ev_per_kev, table.number(row, 4)});
+    }
+  }
+
+  // Cromer-Mann coefficients.
+  {
+    const TextTable table = read_table(data_dir, cromer_mann_file);
+    std::vector<bool> seen(element_count);
+    for (const TableRow& row : table.rows()) {
+      table.require_fields(row, 11);
+      const int z = atomic_number(table, row, &symbols);
+      if (seen[z - 1]) table.fail(row, "a second row for element " + std::to_string(z));
+      seen[z - 1] = true;
+      for (int i = 0; i < 9; ++i) set.elements[z - 1].cromer_mann[i] = table.number(row, 2 + i);
+    }
+    for (int z = 1; z <= element_count; ++z) {
+      if (!seen[z - 1]) throw TableError(table.name() + ": element " + std::to_string(z) + " is missing");
+    }
+  }
+  return set;
+}
+
+}  // namespace kavlor::data

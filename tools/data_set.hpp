@@ -1,0 +1,83 @@
+#pragma once
+// The bundled data set of elements 1..92, assembled from the text tables of
+// data/ by the rules that data/README.md states:
+//   - fits, conversion factor, atomic weight and density from McMaster et al.
+//     where the 1969 compilation has the element; otherwise fits to xraylib
+//     (xraylib_fits.txt), the weight of fitted_elements.txt, Elam's density
+//     and the factor weight / 0.60221;
+//   - K and L1..L3 edge energies from McMaster where it gives them, every
+//     other edge from Elam et al.; jump ratios L1 1.16 and L2 1.41 (the
+//     ratios McMaster's L fits assume), L3 McMaster's, the others Elam's;
+//   - Elam's emission lines and the Cromer-Mann coefficients.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavlor::data {
+
+inline constexpr int element_count = 92;
+inline constexpr int edge_count = 12;
+inline constexpr int fit_count = 6;
+
+// Edge codes in slot order, as edges.bin spells them.
+inline constexpr std::array<std::string_view, edge_count> edge_codes = {
+    "K ", "L1", "L2", "L3", "M1", "M2", "M3", "M4", "M5", "N1", "N2", "N3"};
+// Fit codes in the order quilvane.bin lists them, and each fit's number of terms.
+inline constexpr std::array<std::string_view, fit_count> fit_codes = {"K ", "L ", "M ", "N ", "SC", "SI"};
+inline constexpr std::array<int, fit_count> fit_terms = {4, 3, 2, 2, 4, 4};
+
+inline constexpr double fixed_l1_jump_ratio = 1.16;
+inline constexpr double fixed_l2_jump_ratio = 1.41;
+// Avogadro's number times 1e-24 cm^2 per barn: a weight A in g/mol gives the
+// factor A / 0.60221 from barns/atom to cm^2/g, as McMaster's factors are.
+inline constexpr double barns_per_atom_to_cm2_per_mol = 0.60221;
+
+struct EmissionLine {
+  std::string name;  //!< 4 characters, blank-filled ("KA1 ")
+  double energy_kev = 0;
+  double relative_intensity = 0;
+};
+
+struct ElementData {
+  int atomic_number = 0;
+  std::string symbol;  //!< 2 characters, blank-filled ("H ", "Pb")
+  double atomic_weight = 0;
+  double density = 0;            //!< g/cm^3, 0 = unknown
+  double conversion_factor = 0;  //!< barns/atom divided by this gives cm^2/g
+  bool fitted_to_xraylib = false;
+  std::array<std::array<double, 4>, fit_count> fits{};  //!< fit_codes order, terms a0..a3
+  std::array<double, edge_count> edge_energies_kev{};   //!< 0 = no edge
+  std::array<double, edge_count> jump_ratios{};         //!< 0 where there is no edge
+  std::vector<EmissionLine> lines;
+  std::array<double, 9> cromer_mann{};  //!< a1 b1 a2 b2 a3 b3 a4 b4 c
+};
+
+struct DataSet {
+  std::vector<ElementData> elements;  //!< atomic number Z at index Z-1
+};
+
+// The element symbols, elements 1..92, as the Elam table of data/ gives them
+// (one-letter symbols blank-filled).
+std::vector<std::string> read_element_symbols(const std::filesystem::path& data_dir);
+
+// Reads every table of `data_dir` and applies the rules above. Throws
+// TableError naming the table and line for a malformed row, a duplicate, an
+// element without data, or a fit term outside its fit's form.
+DataSet read_data_set(const std::filesystem::path& data_dir);
+
+// Elam's edges of one element, keV, 0 where the table has none (the region
+// bounds of the fits to xraylib).
+std::vector<std::array<double, edge_count>> read_elam_edge_energies(const std::filesystem::path& data_dir);
+
+// The atomic numbers and weights of the elements fitted to xraylib.
+struct FittedElement {
+  int atomic_number = 0;
+  std::string symbol;
+  double atomic_weight = 0;
+};
+std::vector<FittedElement> read_fitted_elements(const std::filesystem::path& data_dir);
+
+}  // namespace kavlor::data

@@ -1,0 +1,193 @@
+// Fits, for the elements that McMaster's 1969 compilation lacks (the rows of
+// data/fitted_elements.txt), the same polynomial forms that compilation uses
+// to xraylib's cross-sections in barns/atom: ln(sigma) against ln(E / keV).
+//
+//   fit_missing_elements <data directory>
+//
+// Writes <data>/xraylib_fits.txt (the coefficients, read by make_param) and
+// <data>/xraylib_fit_residuals.txt (how well each fit follows xraylib).
+//
+// Each photoelectric fit covers its own region, bounded by Elam's edges
+// (those the program uses for these elements):
+//   K  K edge .. 1000 keV     4 terms
+//   L  L1 .. K                3 terms (below L1 the program divides by the L1 and L2 jump ratios)
+//   M  M1 .. L3               2 terms (below M1, by Elam's M1..M4 jump ratios)
+//   N  max(1 keV, N1) .. M5   2 terms
+// and the coherent and incoherent fits cover 1 keV to xraylib's last point
+// (about 800 keV; its photoelectric table reaches 999.9 keV), 4 terms each.
+
+#include "tools/data_set.hpp"
+#include "tools/polynomial_fit.hpp"
+#include "tools/text_table.hpp"
+
+#include <xraylib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kavlor::data::edge_count;
+
+constexpr int points_per_fit = 200;
+// Points keep this relative distance from the edges that bound a region, so
+// that no point falls on the wrong side of an edge where xraylib's edge
+// energies differ slightly from Elam's.
+constexpr double edge_margin = 0.002;
+constexpr double lowest_energy_kev = 1.0;
+constexpr double highest_energy_kev = 1000.0;
+
+using CrossSection = double (*)(int, double, xrl_error**);
+
+// sigma in barns/atom, or NaN where xraylib refuses the energy.
+double barns(CrossSection function, int z, double energy_kev) {
+  xrl_error* error = nullptr;
+  const double value = function(z, energy_kev, &error);
+  if (error) {
+    xrl_error_free(error);
+    return std::nan("");
+  }
+  return value;
+}
+
+// xraylib's tables end below 1000 keV (the scattering tables near 800 keV):
+// the highest energy, to 1e-6 keV, at which `function` still answers.
+double last_energy(CrossSection function, int z) {
+  double bad = highest_energy_kev;
+  if (!std::isnan(barns(function, z, bad))) return bad;
+  double good = bad - 1;
+  while (std::isnan(barns(function, z, good))) {
+    bad = good;
+    good -= 1;
+    if (good < lowest_energy_kev) throw std::runtime_error("xraylib answers no energy for element " + std::to_string(z));
+  }
+  while (bad - good > 1e-6) {
+    const double middle = 0.5 * (good + bad);
+    (std::isnan(barns(function, z, middle)) ? bad : good) = middle;
+  }
+  return good;
+}
+
+double xraylib_edge(int z, int shell) {
+  xrl_error* error = nullptr;
+  const double energy = EdgeEnergy(z, shell, &error);
+  if (error) {
+    xrl_error_free(error);
+    return 0;
+  }
+  return energy;
+}
+
+std::string shortest(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+struct FitResult {
+  std::string code;
+  std::vector<double> terms;
+  double low_kev = 0;
+  double high_kev = 0;
+  double rms_log_residual = 0;
+  double max_relative_deviation = 0;
+};
+
+FitResult fit_region(CrossSection function, int z, std::string code, int terms, double low_kev, double high_kev) {
+  std::vector<double> x;
+  std::vector<double> y;
+  for (int i = 0; i < points_per_fit; ++i) {
+    const double energy = low_kev * std::pow(high_kev / low_kev, static_cast<double>(i) / (points_per_fit - 1));
+    const double sigma = barns(function, z, energy);
+    if (!(sigma > 0)) {
+      std::ostringstream message;
+      message << "xraylib gives no cross-section for element " << z << " at " << energy << " keV";
+      throw std::runtime_error(message.str());
+    }
+    x.push_back(std::log(energy));
+    y.push_back(std::log(sigma));
+  }
+  FitResult result{std::move(code), kavlor::data::fit_polynomial(x, y, terms), low_kev, high_kev, 0, 0};
+  double sum = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const double residual = y[i] - kavlor::data::evaluate_polynomial(result.terms, x[i]);
+    sum += residual * residual;
+    result.max_relative_deviation = std::max(result.max_relative_deviation, std::abs(std::expm1(-residual)));
+  }
+  result.rms_log_residual = std::sqrt(sum / static_cast<double>(x.size()));
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: fit_missing_elements <data directory>\n";
+    return 2;
+  }
+  const std::filesystem::path data_dir = argv[1];
+  try {
+    const auto fitted = kavlor::data::read_fitted_elements(data_dir);
+    const auto edges = kavlor::data::read_elam_edge_energies(data_dir);
+
+    std::ofstream fits(data_dir / "xraylib_fits.txt", std::ios::binary | std::ios::trunc);
+    std::ofstream residuals(data_dir / "xraylib_fit_residuals.txt", std::ios::binary | std::ios::trunc);
+    fits << "# Fits of ln(cross-section in barns/atom) as a polynomial in ln(energy in keV) to xraylib "
+         << XRAYLIB_MAJOR << '.' << XRAYLIB_MINOR << '.' << XRAYLIB_MICRO << "\n"
+         << "# (CSb_Photo, CSb_Rayl, CSb_Compt), made by tools/fit_missing_elements; same forms as\n"
+         << "# mcmaster_fits.txt. Columns: Z, symbol, fit, a0, a1, a2, a3.\n";
+    residuals << "# Residuals of the fits in xraylib_fits.txt at their " << points_per_fit
+              << " points, log-spaced over each region.\n"
+              << "# Columns: Z, symbol, fit, lowest and highest energy in keV, rms of ln(xraylib / fit),\n"
+              << "# largest |fit / xraylib - 1|.\n";
+
+    for (const auto& element : fitted) {
+      const int z = element.atomic_number;
+      const auto& e = edges[z - 1];
+      // A region's bound: above an edge take the higher of Elam's and
+      // xraylib's energy, below one the lower, then keep the margin.
+      const auto above = [&](int slot, int shell) { return std::max(e[slot], xraylib_edge(z, shell)) * (1 + edge_margin); };
+      const auto below = [&](int slot, int shell) {
+        const double xrl = xraylib_edge(z, shell);
+        return (xrl > 0 ? std::min(e[slot], xrl) : e[slot]) * (1 - edge_margin);
+      };
+      for (int slot : {0, 1, 3, 4, 8}) {
+        if (e[slot] <= 0) throw kavlor::data::TableError("elam_edges.txt: element " + std::to_string(z) + " lacks an edge the fits need");
+      }
+      const double n_low = e[9] * (1 + edge_margin) > lowest_energy_kev ? above(9, N1_SHELL) : lowest_energy_kev;
+      const FitResult results[] = {
+          fit_region(CSb_Photo, z, "K", 4, above(0, K_SHELL), last_energy(CSb_Photo, z)),
+          fit_region(CSb_Photo, z, "L", 3, above(1, L1_SHELL), below(0, K_SHELL)),
+          fit_region(CSb_Photo, z, "M", 2, above(4, M1_SHELL), below(3, L3_SHELL)),
+          fit_region(CSb_Photo, z, "N", 2, n_low, below(8, M5_SHELL)),
+          fit_region(CSb_Rayl, z, "SC", 4, lowest_energy_kev, last_energy(CSb_Rayl, z)),
+          fit_region(CSb_Compt, z, "SI", 4, lowest_energy_kev, last_energy(CSb_Compt, z)),
+      };
+      std::string symbol = element.symbol;
+      while (!symbol.empty() && symbol.back() == ' ') symbol.pop_back();
+      for (const FitResult& r : results) {
+        fits << z << ' ' << symbol << ' ' << r.code;
+        for (int k = 0; k < 4; ++k) fits << ' ' << (k < static_cast<int>(r.terms.size()) ? shortest(r.terms[k]) : "0");
+        fits << '\n';
+        char line[160];
+        std::snprintf(line, sizeof line, "%d %s %s %.4f %.4f %.5f %.5f\n", z, symbol.c_str(), r.code.c_str(),
+                      r.low_kev, r.high_kev, r.rms_log_residual, r.max_relative_deviation);
+        residuals << line;
+      }
+    }
+    fits.close();
+    residuals.close();
+    if (!fits || !residuals) throw std::runtime_error("cannot write the fit tables in " + data_dir.string());
+  } catch (const std::exception& error) {
+    std::cerr << "fit_missing_elements: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
