@@ -1,0 +1,214 @@
+#include "core/computation.hpp"
+
+#include "core/data_file_error.hpp"
+#include "core/data_files.hpp"
+#include "core/mean_free_path.hpp"
+#include "core/table_source.hpp"
+#include "data_fixture.hpp"
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace kavlor {
+namespace {
+
+using testing::DataSetFiles;
+using testing::ScratchDirectory;
+
+std::string missing_message(std::string_view path) {
+  return "ERROR: the file \r" + std::string(path) +
+         "\r does not exist, or it is not in the current directory.\rPROGRAM TERMINATED!";
+}
+
+// Hydrogen, oxygen and iron: conversion factors for 1..26, a few fits, the
+// iron K edge at 7.112 keV (its L edges and oxygen's K edge lie below 1 keV).
+DataSetFiles small_data_set() {
+  DataSetFiles files;
+  for (int z = 1; z <= 26; ++z) files.add_param(z, 1.67 * z);
+  for (const int z : {1, 8, 26}) {
+    files.add_coefficient("K ", z, 0, 2.0 + 0.3 * z).add_coefficient("K ", z, 1, -3.0);
+    files.add_coefficient("L ", z, 0, 1.0 + 0.3 * z).add_coefficient("L ", z, 1, -2.7);
+    files.add_coefficient("SC", z, 0, 0.2 * z).add_coefficient("SC", z, 1, -1.2);
+    files.add_coefficient("SI", z, 0, 0.1 * z).add_coefficient("SI", z, 2, -0.1);
+  }
+  files.add_edge("K ", 8, 0.5317, 16.0).add_edge("K ", 26, 7.112, 8.1).add_edge("L3", 26, 0.7068, 3.4);
+  files.add_line(26, 6.404).add_line(8, 0.525);
+  files.add_scattering(26, {11.7695, 4.7611, 7.3573, 0.3072, 3.5222, 15.3535, 2.3045, 76.8805, 1.0369});
+  return files;
+}
+
+Substance substance_of(std::initializer_list<std::pair<int, float>> entries) {
+  Substance substance;
+  for (const auto& [z, fraction] : entries) {
+    substance.atomic_numbers[substance.element_count] = z;
+    substance.weight_fractions[substance.element_count] = fraction;
+    ++substance.element_count;
+  }
+  return substance;
+}
+
+const Substance water = substance_of({{1, 0.111898f}, {8, 0.888102f}});
+
+class Computation : public ::testing::Test {
+ protected:
+  ScratchDirectory scratch;
+  CoreState state;
+  DataSetFiles files = small_data_set();
+  void SetUp() override { testing::write_data_set(".", files); }
+};
+
+TEST_F(Computation, CountsAndStoresTheRecordsOfEveryFile) {
+  EXPECT_EQ(count_file_records("param/param.bin"), 26);
+  EXPECT_EQ(count_file_records("param/quilvane.bin"), 24);
+  const DataFileCounts counts = read_data_files(state.data_file_records, state.cross_section_tables);
+  EXPECT_EQ(counts.param_count, 26);
+  EXPECT_EQ(counts.coefficient_count, 24);
+  EXPECT_EQ(counts.edge_count, 3);
+  EXPECT_EQ(counts.line_count, 2);
+  EXPECT_EQ(state.cross_section_tables.conversion_factors[25], 1.67 * 26);
+  EXPECT_EQ(state.data_file_records.line_records[1].value_1, 0.525);
+  read_scattering_file(state.data_file_records);
+  EXPECT_EQ(state.data_file_records.scattering_records[25][0], 11.7695);
+}
+
+TEST_F(Computation, FillsResultsFromTheFilesAsTheyAreAtEachCall) {
+  const Substance iron = substance_of({{26, 1.0f}});
+  load_data_and_compute(state, iron, AdditionalEnergyList{});
+  const ResultArrays first = state.result_arrays;
+  ASSERT_EQ(first.energies.size(), 27u);  // 25 defaults and the K-edge pair
+  EXPECT_EQ(first.coefficients.size(), 27u);
+  EXPECT_NE(first.coefficients[0][total], 0.0f);
+
+  load_data_and_compute(state, iron, AdditionalEnergyList{});
+  EXPECT_EQ(state.result_arrays.energies, first.energies);
+  EXPECT_EQ(state.result_arrays.coefficients, first.coefficients);
+
+  // Nothing is cached: a changed file counts at the next computation.
+  files.add_coefficient("SC", 26, 0, 9.0);
+  testing::write_data_set(".", files);
+  load_data_and_compute(state, iron, AdditionalEnergyList{});
+  EXPECT_NE(state.result_arrays.coefficients[0][coherent], first.coefficients[0][coherent]);
+  EXPECT_EQ(state.result_arrays.coefficients[0][photoelectric], first.coefficients[0][photoelectric]);
+}
+
+TEST_F(Computation, HydrogenGivesTwentyFiveRowsToEitherTableSource) {
+  load_data_and_compute(state, substance_of({{1, 1.0f}}), AdditionalEnergyList{});
+  compute_mean_free_path(state.result_arrays, 0.0899f);
+  TableSource source;
+  prepare_table_source(1, state.result_arrays, source);
+  EXPECT_EQ(source.rows(), 25);
+  EXPECT_EQ(source.columns(), 4);
+  clear_table_source(source);
+  prepare_table_source(2, state.result_arrays, source);
+  EXPECT_EQ(source.rows(), 25);
+  EXPECT_EQ(source.columns(), 1);
+}
+
+TEST_F(Computation, AMissingFileStopsTheComputationWhereItIsReached) {
+  load_data_and_compute(state, water, AdditionalEnergyList{});
+  const ResultArrays before = state.result_arrays;
+  for (const std::string_view name : testing::data_file_names) {
+    SCOPED_TRACE(name);
+    testing::write_data_set(".", files);
+    const std::string path = "param/" + std::string(name);
+    std::filesystem::remove(path);
+    CoreState fresh;
+    try {
+      load_data_and_compute(fresh, water, AdditionalEnergyList{});
+      ADD_FAILURE() << "no error";
+    } catch (const DataFileError& error) {
+      EXPECT_EQ(error.kind(), DataFileError::Kind::missing_file);
+      EXPECT_EQ(error.title(), "Missing File");
+      EXPECT_EQ(std::string(error.what()), missing_message(path));
+    }
+    // The files before the missing one were read; only pelsik.bin is
+    // reached after the records are applied.
+    const bool coefficients_read = name != "param.bin" && name != "quilvane.bin";
+    EXPECT_EQ(fresh.data_file_records.coefficient_records[0].value != 0.0, coefficients_read);
+    EXPECT_EQ(fresh.cross_section_tables.photo_fit_k[0][0] != 0.0, name == "pelsik.bin");
+    EXPECT_TRUE(fresh.result_arrays.energies.empty());
+  }
+  // A failed computation leaves the last results as they were.
+  EXPECT_THROW(load_data_and_compute(state, water, AdditionalEnergyList{}), DataFileError);
+  EXPECT_EQ(state.result_arrays.energies, before.energies);
+}
+
+TEST_F(Computation, ADirectoryInPlaceOfAFileIsAMissingFile) {
+  std::filesystem::remove("param/edges.bin");
+  std::filesystem::create_directory("param/edges.bin");
+  EXPECT_THROW_MSG(load_data_and_compute(state, water, AdditionalEnergyList{}), DataFileError,
+                   missing_message("param/edges.bin"));
+}
+
+TEST_F(Computation, AFileRemovedAfterOneComputationStopsTheNext) {
+  load_data_and_compute(state, water, AdditionalEnergyList{});
+  std::filesystem::remove("param/lines.bin");
+  EXPECT_THROW_MSG(load_data_and_compute(state, water, AdditionalEnergyList{}), DataFileError,
+                   missing_message("param/lines.bin"));
+}
+
+TEST_F(Computation, ADamagedFileIsAReadErrorNamingIt) {
+  struct Case {
+    const char* name;
+    std::string DataSetFiles::*file;
+    std::string tail;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"1-byte record", &DataSetFiles::lines, testing::frame_record("x"), "param/lines.bin"},
+      {"3 stray bytes", &DataSetFiles::pelsik, "abc", "param/pelsik.bin"},
+      {"huge length count", &DataSetFiles::param, testing::int32_bytes(0x7fffffff) + "abcd", "param/param.bin"},
+      {"record shorter than its fields", &DataSetFiles::edges, testing::frame_record("L3"), "param/edges.bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataSetFiles damaged = files;
+    damaged.*c.file += c.tail;
+    testing::write_data_set(".", damaged);
+    try {
+      load_data_and_compute(state, water, AdditionalEnergyList{});
+      ADD_FAILURE() << "no error";
+    } catch (const DataFileError& error) {
+      EXPECT_EQ(error.kind(), DataFileError::Kind::read_error);
+      EXPECT_EQ(error.title(), "Read Error");
+      EXPECT_EQ(std::string(error.what()).rfind("ERROR: the file \r" + std::string(c.path) + "\r cannot be read: ", 0),
+                0u)
+          << error.what();
+    }
+  }
+}
+
+TEST_F(Computation, ConversionFactorsBeyondAShorterParamFileKeepTheirEarlierValues) {
+  files.param.clear();
+  for (int z = 1; z <= 92; ++z) files.add_param(z, 1000.0 + z);
+  testing::write_data_set(".", files);
+  load_data_and_compute(state, water, AdditionalEnergyList{});
+
+  files.param.clear();
+  for (int z = 1; z <= 80; ++z) files.add_param(z, 2000.0 + z);
+  testing::write_data_set(".", files);
+  load_data_and_compute(state, water, AdditionalEnergyList{});
+  EXPECT_EQ(state.cross_section_tables.conversion_factors[79], 2080.0);
+  EXPECT_EQ(state.cross_section_tables.conversion_factors[80], 1081.0);
+  EXPECT_EQ(state.cross_section_tables.conversion_factors[91], 1092.0);
+
+  files.param.clear();  // an empty file is valid and changes no factor
+  testing::write_data_set(".", files);
+  load_data_and_compute(state, water, AdditionalEnergyList{});
+  EXPECT_EQ(state.cross_section_tables.conversion_factors[0], 2001.0);
+}
+
+TEST_F(Computation, ScatteringValuesAreClearedBeforeEveryRead) {
+  load_data_and_compute(state, water, AdditionalEnergyList{});
+  EXPECT_EQ(state.data_file_records.scattering_records[25][1], 4.7611);
+  files.pelsik.clear();
+  testing::write_data_set(".", files);
+  load_data_and_compute(state, water, AdditionalEnergyList{});
+  EXPECT_EQ(state.data_file_records.scattering_records[25], (std::array<double, 13>{}));
+}
+
+}  // namespace
+}  // namespace kavlor
