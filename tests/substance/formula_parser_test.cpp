@@ -1,15 +1,17 @@
 #include "substance/formula_parser.hpp"
 
 #include "substance/element_tables.hpp"
+#include "tests/substance/substance_test_support.hpp"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 namespace kavlor {
 namespace {
+
+using testing::six_digits;
 
 struct Parsed {
   bool valid = false;
@@ -30,13 +32,6 @@ Parsed parse(std::string_view formula) {
   if (parsed.valid)
     parsed.atom_counts.assign(work.atom_counts.begin(), work.atom_counts.begin() + parsed.element_count);
   return parsed;
-}
-
-// A fraction rounded to six significant digits, as the reference values are given.
-std::string six_digits(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, result.ptr);
 }
 
 std::string shown(std::string_view formula) {

@@ -1,0 +1,46 @@
+#include "substance/input_dialog.hpp"
+
+#include "core/fixed_text.hpp"
+#include "kit/dialogs.hpp"
+#include "kit/events.hpp"
+#include "kit/grids.hpp"
+#include "kit/messages.hpp"
+#include "substance/input_messages.hpp"
+
+namespace kavlor {
+
+void show_input_dialog(int dialog_id) {
+  kit::WDialogLoad(dialog_id);
+  kit::WDialogShow(-1, -1, 0, kit::Modeless);
+}
+
+int wait_for_ok_or_cancel(int dialog_id) {
+  kit::Message message;
+  for (;;) {
+    kit::WDialogSelect(dialog_id);
+    int type = 0;
+    kit::wait_for_message(type, message);
+    if (type == kit::PushButton && (message.first() == ok_button || message.first() == cancel_button))
+      return message.first();
+  }
+}
+
+void show_input_error(std::string_view text) {
+  kit::WMessageBox(kit::OkOnly, kit::StopIcon, 1, text, input_error_title);
+}
+
+CompositionRow read_composition_row(int row, std::size_t text_length) {
+  constexpr int text_column = 1;
+  constexpr int fraction_column = 2;
+  constexpr int holds_value = 1;
+  CompositionRow read{pad("", text_length), 0.0f};
+  if (kit::WInfoGridCell(composition_grid, text_column, row, holds_value) == 1)
+    read.text = kit::WGridGetCellString(composition_grid, text_column, row, text_length);
+  if (kit::WInfoGridCell(composition_grid, fraction_column, row, holds_value) == 1) {
+    const float value = kit::WGridGetCellReal(composition_grid, fraction_column, row);
+    if (value != kit::undefined_real) read.weight_fraction = value;
+  }
+  return read;
+}
+
+}  // namespace kavlor

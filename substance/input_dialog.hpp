@@ -1,0 +1,42 @@
+#pragma once
+// The frame every substance-definition dialog shares: load and show it
+// modeless and centred, wait for OK or a cancel, tell the user of a refused
+// input, and read a composition-grid row.
+//
+// The wait acts on push buttons only and never asks which window sent one,
+// so the main dialog's Esc or close box (push button 2) cancels an open input
+// dialog, and the main dialog's other buttons do nothing meanwhile.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kavlor {
+
+inline constexpr int ok_button = 1;
+inline constexpr int cancel_button = 2;  //!< Esc and the close box; no dialog has a Cancel button
+
+// Loads dialog `dialog_id` (it becomes current) and shows it centred,
+// modeless, with no field focused.
+void show_input_dialog(int dialog_id);
+
+// Makes `dialog_id` current and waits, discarding every event but push
+// button 1 or 2; returns that button.
+int wait_for_ok_or_cancel(int dialog_id);
+
+// The stop-icon "ERROR" message box with the OK button only.
+void show_input_error(std::string_view text);
+
+// One row of a composition grid (field 1005): column 1's text blank-filled
+// to `text_length`, column 2's weight fraction. A cell the kit reports empty
+// keeps the preset (blanks, 0); so does a fraction cell whose text is no
+// number.
+struct CompositionRow {
+  std::string text;
+  float weight_fraction = 0.0f;
+};
+CompositionRow read_composition_row(int row, std::size_t text_length);
+
+inline constexpr int composition_grid = 1005;
+
+}  // namespace kavlor

@@ -1,0 +1,194 @@
+#include "substance/element_mixture.hpp"
+
+#include "kit/dialogs.hpp"
+#include "kit/driver.hpp"
+#include "substance/input_messages.hpp"
+#include "tests/substance/dialog_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kavlor {
+namespace {
+
+using DriverRun = kit::driver::Run;
+using kit::driver::Script;
+using testing::earlier_substance;
+using testing::expect_entries;
+using testing::expect_error_messages;
+using testing::expect_same_substance;
+using testing::ExpectedEntry;
+using testing::GridRow;
+using testing::mixture_script;
+using testing::run_mixture;
+
+constexpr int count_dialog = 102;
+constexpr int count_field = 1004;
+constexpr int composition_dialog = 103;
+constexpr int grid = 1005;
+
+Script rows_script(const std::string& count, const std::vector<GridRow>& rows) {
+  return mixture_script(composition_dialog, count, rows);
+}
+
+struct MixtureCase {
+  const char* name;
+  std::string count;
+  std::vector<GridRow> rows;
+  std::vector<ExpectedEntry> entries;
+};
+
+TEST(ElementMixture, ScalesTheFractionsToSumOne) {
+  const MixtureCase cases[] = {
+      {"0.2 and 0.2", "2", {{"Fe", "0.2"}, {"C", "0.2"}}, {{26, "Fe", "0.5"}, {6, "C ", "0.5"}}},
+      {"1 and 1", "2", {{"U", "1"}, {"Pb", "1"}}, {{92, "U ", "0.5"}, {82, "Pb", "0.5"}}},
+      {"a single row", "1", {{"Si", "0.3"}}, {{14, "Si", "1"}}},
+      {"the same element twice", "3", {{"Fe", "0.1"}, {"O", "0.2"}, {"Fe", "0.1"}},
+       {{26, "Fe", "0.25"}, {8, "O ", "0.5"}, {26, "Fe", "0.25"}}},
+      {"ten rows", "10",
+       {{"H", "0.1"}, {"He", "0.1"}, {"Li", "0.1"}, {"Be", "0.1"}, {"B", "0.1"},
+        {"C", "0.1"}, {"N", "0.1"}, {"O", "0.1"}, {"F", "0.1"}, {"Ne", "0.1"}},
+       {{1, "H ", "0.1"}, {2, "He", "0.1"}, {3, "Li", "0.1"}, {4, "Be", "0.1"}, {5, "B ", "0.1"},
+        {6, "C ", "0.1"}, {7, "N ", "0.1"}, {8, "O ", "0.1"}, {9, "F ", "0.1"}, {10, "Ne", "0.1"}}},
+  };
+  for (const MixtureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto outcome = run_mixture(define_element_mixture, rows_script(c.count, c.rows), {});
+    EXPECT_TRUE(outcome.ok);
+    expect_entries(outcome.substance, c.entries);
+    EXPECT_EQ(outcome.substance.name, earlier_substance().name);
+    EXPECT_EQ(outcome.input.mixture_element_count, static_cast<int>(c.entries.size()));
+    EXPECT_EQ(outcome.input.mixture_compound_count, 0);
+  }
+}
+
+TEST(ElementMixture, NormalisesInSinglePrecision) {
+  const auto outcome =
+      run_mixture(define_element_mixture, rows_script("3", {{"H", "0.1"}, {"O", "0.7"}, {"N", "0.3"}}), {});
+  ASSERT_TRUE(outcome.ok);
+  const float sum = 0.1f + 0.7f + 0.3f;
+  EXPECT_EQ(outcome.substance.weight_fractions[0], 0.1f / sum);
+  EXPECT_EQ(outcome.substance.weight_fractions[1], 0.7f / sum);
+  EXPECT_EQ(outcome.substance.weight_fractions[2], 0.3f / sum);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string count;
+  std::vector<GridRow> rows;
+  std::string_view message;
+};
+
+// The first failing row abandons the whole definition after its message; the
+// substance keeps what it held.
+TEST(ElementMixture, AFailingRowAbandonsTheDefinition) {
+  const RefusalCase cases[] = {
+      {"three rows, two filled", "3", {{"Fe", "0.5"}, {"O", "0.5"}}, unknown_element_text},
+      {"rows left empty", "2", {}, unknown_element_text},
+      {"lowercase symbol", "2", {{"Fe", "0.5"}, {"fe", "0.5"}}, unknown_element_text},
+      {"uppercase symbol", "1", {{"FE", "0.5"}}, unknown_element_text},
+      {"leading blank", "1", {{" O", "0.5"}}, unknown_element_text},
+      {"Np, element 93", "2", {{"U", "0.5"}, {"Np", "0.5"}}, atomic_number_above_92_text},
+      {"Mt, element 109", "1", {{"Mt", "0.5"}}, atomic_number_above_92_text},
+      {"fraction 0", "2", {{"Fe", "0.5"}, {"O", "0"}}, element_without_fraction_text},
+      {"fraction left empty", "2", {{"Fe", "0.5"}, {"O", ""}}, element_without_fraction_text},
+      {"symbol tested before fraction", "1", {{"Qq", ""}}, unknown_element_text},
+      {"only the first failing row", "3", {{"Fe", "0.5"}, {"C", ""}, {"fe", "0.5"}},
+       element_without_fraction_text},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto outcome = run_mixture(define_element_mixture, rows_script(c.count, c.rows), {c.message});
+    EXPECT_FALSE(outcome.ok);
+    expect_same_substance(outcome.substance, earlier_substance());
+  }
+}
+
+TEST(ElementMixture, CancelAtEitherDialogChangesNothing) {
+  struct Case {
+    const char* name;
+    Script script;
+    int kept_count;
+  };
+  Case cases[] = {
+      {"Esc in the count dialog", Script().type(count_dialog, count_field, "4").escape(count_dialog), 7},
+      {"close box of the count dialog", Script().close_box(count_dialog), 7},
+      {"Esc in the composition dialog",
+       Script().type(count_dialog, count_field, "2").click(count_dialog, 1).cell(composition_dialog, grid, 1, 1, "Fe")
+           .escape(composition_dialog),
+       2},
+      {"close box of the composition dialog",
+       Script().click(count_dialog, 1).cell(composition_dialog, grid, 2, 1, "0.5").close_box(composition_dialog), 1},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MixtureInput input;
+    input.mixture_element_count = 7;
+    const auto outcome = run_mixture(define_element_mixture, std::move(c.script), {}, input);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.input.mixture_element_count, c.kept_count);  // written only by the count dialog's OK
+    expect_same_substance(outcome.substance, earlier_substance());
+  }
+}
+
+// Both dialogs are loaded fresh on every call: the count field starts at 1
+// and the grid empty, whatever the last call left.
+TEST(ElementMixture, EveryCallStartsAfresh) {
+  const auto first = run_mixture(define_element_mixture, rows_script("2", {{"Fe", "0.5"}, {"Ni", "0.5"}}), {});
+  ASSERT_TRUE(first.ok);
+  int count_shown = 0;
+  Script script;
+  script.check("count field", [&] { count_shown = kit::WDialogGetInteger(count_field); })
+      .click(count_dialog, 1)
+      .click(composition_dialog, 1);
+  const auto second = run_mixture(define_element_mixture, std::move(script), {unknown_element_text}, first.input);
+  EXPECT_EQ(count_shown, 1);
+  EXPECT_FALSE(second.ok);  // row 1 is empty again
+}
+
+// The count dialog refuses what is no count of rows (an empty field gives the
+// kit's undefined integer) and stays open; its label names what is counted.
+TEST(CountDialog, RefusesAnEmptyCountAndShowsItsLabel) {
+  struct Case {
+    const char* name;
+    int (*ask)(MixtureInput&);
+    std::string label;
+    std::string_view message;
+    int MixtureInput::*kept;
+  };
+  const Case cases[] = {
+      {"elements", ask_element_count, "number of elements", element_count_out_of_range_text,
+       &MixtureInput::mixture_element_count},
+      {"compounds", ask_compound_count, "Number of compounds", compound_count_out_of_range_text,
+       &MixtureInput::mixture_compound_count},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MixtureInput input;
+    int count = -1;
+    std::string label;
+    int kept_after_refusal = -1;
+    {
+      Script script;
+      script.check("label", [&] { label = kit::WDialogGetString(1003, 30); })
+          .type(count_dialog, count_field, "")
+          .click(count_dialog, 1)
+          .check("still open", [&] { kept_after_refusal = input.*c.kept; })
+          .type(count_dialog, count_field, "3")
+          .click(count_dialog, 1);
+      DriverRun run(std::move(script));
+      count = c.ask(input);
+      EXPECT_TRUE(run.finished()) << run.transcript();
+      expect_error_messages(run, {c.message});
+    }
+    EXPECT_EQ(trim_trailing(label), c.label);
+    EXPECT_EQ(kept_after_refusal, 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(input.*c.kept, 3);
+  }
+}
+
+}  // namespace
+}  // namespace kavlor
