@@ -22,11 +22,19 @@ std::vector<double> fit_polynomial(std::span<const double> x, std::span<const do
     }
   }
   std::vector<double> b(y.begin(), y.end());
+  // A column that the earlier ones already span leaves (nearly) nothing
+  // below the diagonal; compare with its own size to tell.
+  std::vector<double> column_norms(cols);
+  for (std::size_t j = 0; j < cols; ++j) {
+    for (std::size_t i = 0; i < rows; ++i) column_norms[j] = std::hypot(column_norms[j], a[j * rows + i]);
+  }
 
   for (std::size_t k = 0; k < cols; ++k) {
     double norm = 0;
     for (std::size_t i = k; i < rows; ++i) norm = std::hypot(norm, a[k * rows + i]);
-    if (norm == 0) throw std::invalid_argument("fit_polynomial: the points do not determine the terms");
+    if (norm <= 1e-12 * column_norms[k]) {
+      throw std::invalid_argument("fit_polynomial: the points do not determine the terms");
+    }
     const double alpha = a[k * rows + k] > 0 ? -norm : norm;
     // v = column k below the diagonal minus alpha e_k; H = I - 2 v v^T / v^T v.
     std::vector<double> v(rows - k);
@@ -48,7 +56,6 @@ std::vector<double> fit_polynomial(std::span<const double> x, std::span<const do
   for (std::size_t k = cols; k-- > 0;) {
     double sum = b[k];
     for (std::size_t j = k + 1; j < cols; ++j) sum -= a[j * rows + k] * coefficients[j];
-    if (a[k * rows + k] == 0) throw std::invalid_argument("fit_polynomial: the points do not determine the terms");
     coefficients[k] = sum / a[k * rows + k];
   }
   return coefficients;
