@@ -49,6 +49,7 @@ bool run_input_dialog(int dialog_id, Accept accept) {
 }  // namespace
 
 void define_element_by_number(Substance& substance, bool& ok) {
+  ok = false;
   ok = run_input_dialog(atomic_number_dialog, [&substance] {
     // The field's range is 1..92, but an empty field gives the kit's undefined
     // integer, and neither that nor any other stray value may become an
@@ -68,6 +69,7 @@ void define_element_by_number(Substance& substance, bool& ok) {
 }
 
 void define_element_by_symbol(Substance& substance, bool& ok) {
+  ok = false;
   ok = run_input_dialog(symbol_dialog, [&substance] {
     // A single typed letter arrives as the letter and a blank.
     const std::string symbol_text = kit::WDialogGetString(symbol_field, symbol_length);
@@ -89,6 +91,7 @@ void define_element_by_symbol(Substance& substance, bool& ok) {
 }
 
 void define_compound_by_formula(Substance& substance, bool& ok) {
+  ok = false;
   ok = run_input_dialog(formula_dialog, [&substance] {
     const std::string formula_text = kit::WDialogGetString(formula_field, name_length);
     // Parsed aside, so that a refused formula leaves the substance whole.
