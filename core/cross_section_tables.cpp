@@ -21,8 +21,11 @@ bool atomic_number_in_tables(std::int32_t atomic_number) {
   return atomic_number >= 1 && atomic_number <= max_elements;
 }
 
-void report_skipped(std::string_view file_name, int record_number, std::string_view reason) {
-  std::cerr << file_name << ": record " << record_number << " skipped: " << reason << '\n';
+// One line on standard error; the pieces of the reason follow one another.
+template <typename... Pieces>
+void report_skipped(std::string_view file_name, int record_number, const Pieces&... reason) {
+  std::cerr << file_name << ": record " << record_number << " skipped: ";
+  (std::cerr << ... << reason) << '\n';
 }
 
 constexpr std::array<std::string_view, 6> fit_codes = {"K ", "L ", "M ", "N ", "SC", "SI"};
@@ -56,14 +59,13 @@ void apply_coefficient_record(const CoefficientRecord& record, int record_number
   }
   if (!atomic_number_in_tables(record.atomic_number)) {
     report_skipped(coefficient_file_path, record_number,
-                   "atomic number " + std::to_string(record.atomic_number) + " is outside 1..92");
+                   "atomic number ", record.atomic_number, " is outside 1..92");
     return;
   }
   const auto terms = fit_terms(tables, fit, record.atomic_number - 1);
   if (record.power < 0 || static_cast<std::size_t>(record.power) >= terms.size()) {
     report_skipped(coefficient_file_path, record_number,
-                   "power " + std::to_string(record.power) + " is outside 0.." + std::to_string(terms.size() - 1) +
-                       " of the \"" + std::string(code) + "\" fit");
+                   "power ", record.power, " is outside 0..", terms.size() - 1, " of the \"", code, "\" fit");
     return;
   }
   terms[static_cast<std::size_t>(record.power)] = record.value;
@@ -73,12 +75,12 @@ void apply_edge_record(const EdgeRecord& record, int record_number, CrossSection
   const std::string_view code = code_text(record.code);
   const std::size_t slot = find_code(edge_codes, code);
   if (slot == edge_codes.size()) {
-    report_skipped(edge_file_path, record_number, "\"" + std::string(code) + "\" is not an edge code");
+    report_skipped(edge_file_path, record_number, "\"", code, "\" is not an edge code");
     return;
   }
   if (!atomic_number_in_tables(record.atomic_number)) {
     report_skipped(edge_file_path, record_number,
-                   "atomic number " + std::to_string(record.atomic_number) + " is outside 1..92");
+                   "atomic number ", record.atomic_number, " is outside 1..92");
     return;
   }
   tables.edge_energies[record.atomic_number - 1][slot] = record.energy;

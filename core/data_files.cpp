@@ -4,7 +4,9 @@
 #include "core/data_file_readers.hpp"
 #include "core/record_framing.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +17,10 @@ namespace kavlor {
 
 namespace {
 
+// Far beyond any data set (the largest file of a full one is under 100 KiB);
+// a longer file is refused rather than read into memory.
+constexpr std::size_t max_data_file_bytes = std::size_t{64} << 20;
+
 // The whole file, or nothing when it cannot be opened for reading. The file
 // is closed again before this returns.
 std::optional<std::vector<std::byte>> open_and_read(std::string_view path) {
@@ -23,13 +29,24 @@ std::optional<std::vector<std::byte>> open_and_read(std::string_view path) {
   if (std::filesystem::is_directory(file_path, ignored)) return std::nullopt;
   std::ifstream in(file_path, std::ios::binary);
   if (!in) return std::nullopt;
+  // Read in one go when the size is known; keep reading should the file grow meanwhile.
   std::vector<std::byte> bytes;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) {
+  in.seekg(0, std::ios::end);
+  const std::streamoff expected_size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (!in) return std::nullopt;
+  if (expected_size > 0)
+    bytes.resize(static_cast<std::size_t>(std::min<std::streamoff>(expected_size, max_data_file_bytes + 1)));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  while (in && bytes.size() <= max_data_file_bytes) {
+    char block[4096];
+    in.read(block, sizeof block);
     const auto* first = reinterpret_cast<const std::byte*>(block);
     bytes.insert(bytes.end(), first, first + in.gcount());
   }
   if (in.bad()) throw read_error(path, "reading the file failed");
+  if (bytes.size() > max_data_file_bytes) throw read_error(path, "the file is larger than 64 MiB");
   return bytes;
 }
 

@@ -3,14 +3,22 @@
 #include "core/data_file_error.hpp"
 
 #include <bit>
+#include <cstring>
 
 namespace kavlor {
 
 namespace {
 
-std::uint32_t uint32_at(std::span<const std::byte> bytes, std::size_t offset) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value |= std::to_integer<std::uint32_t>(bytes[offset + i]) << (8 * i);
+// The file format is little-endian whatever the machine.
+template <typename Unsigned>
+Unsigned little_endian_at(std::span<const std::byte> bytes, std::size_t offset) {
+  Unsigned value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  if constexpr (std::endian::native == std::endian::big) {
+    Unsigned swapped = 0;
+    for (std::size_t i = 0; i < sizeof value; ++i) swapped = (swapped << 8) | ((value >> (8 * i)) & 0xFFu);
+    value = swapped;
+  }
   return value;
 }
 
@@ -19,34 +27,32 @@ std::string bytes_text(std::size_t count) { return std::to_string(count) + (coun
 }  // namespace
 
 std::int32_t int32_at(std::span<const std::byte> payload, std::size_t offset) {
-  return static_cast<std::int32_t>(uint32_at(payload, offset));
+  return static_cast<std::int32_t>(little_endian_at<std::uint32_t>(payload, offset));
 }
 
 double real64_at(std::span<const std::byte> payload, std::size_t offset) {
-  const std::uint64_t low = uint32_at(payload, offset);
-  const std::uint64_t high = uint32_at(payload, offset + 4);
-  return std::bit_cast<double>(low | (high << 32));
+  return std::bit_cast<double>(little_endian_at<std::uint64_t>(payload, offset));
 }
 
 std::span<const std::byte> RecordCursor::next_payload() {
   ++record_number_;
-  const std::string record = "record " + std::to_string(record_number_);
+  // Messages are built only on failure: this runs for every record of every file.
+  auto record = [this] { return "record " + std::to_string(record_number_); };
   const std::size_t left = bytes_.size() - offset_;
-  if (left < 4)
-    throw read_error(file_name_, record + " is incomplete: only " + bytes_text(left) + " left");
+  if (left < 4) throw read_error(file_name_, record() + " is incomplete: only " + bytes_text(left) + " left");
   const std::int32_t length = int32_at(bytes_, offset_);
   if (length < 0)
-    throw read_error(file_name_, record + " has a negative length count (" + std::to_string(length) + ")");
+    throw read_error(file_name_, record() + " has a negative length count (" + std::to_string(length) + ")");
   const std::size_t payload_bytes = static_cast<std::size_t>(length);
   const std::size_t after_count = left - 4;
   if (payload_bytes > after_count || after_count - payload_bytes < 4)
-    throw read_error(file_name_, record + " claims " + bytes_text(payload_bytes) +
+    throw read_error(file_name_, record() + " claims " + bytes_text(payload_bytes) +
                                      " of payload, but the file has only " + bytes_text(after_count) +
                                      " after its length count");
   const auto payload = bytes_.subspan(offset_ + 4, payload_bytes);
   const std::int32_t trailing = int32_at(bytes_, offset_ + 4 + payload_bytes);
   if (trailing != length)
-    throw read_error(file_name_, record + " has the leading count " + std::to_string(length) +
+    throw read_error(file_name_, record() + " has the leading count " + std::to_string(length) +
                                      " but the trailing count " + std::to_string(trailing));
   offset_ += 8 + payload_bytes;
   return payload;

@@ -1,0 +1,155 @@
+// One whole computation (five data files read twice each, tables, energy
+// list, coefficients) for water and for a heavy ten-element mixture with 100
+// additional energies, each beside xraylib computing the same four
+// coefficients at the same energies.
+//
+// Data: the bundled param/ of the repository when it is there, otherwise a
+// synthetic set of all 92 elements written to a temporary directory.
+
+#include "core/computation.hpp"
+#include "core/data_file_error.hpp"
+#include "data_fixture.hpp"
+
+#include <benchmark/benchmark.h>
+
+#ifdef KAVLOR_HAVE_XRAYLIB
+#include <xraylib.h>
+#endif
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace kavlor;
+
+struct Workload {
+  Substance substance;
+  AdditionalEnergyList additional_energies;
+};
+
+Workload water() {
+  Workload work;
+  work.substance.element_count = 2;
+  work.substance.atomic_numbers[0] = 1;
+  work.substance.weight_fractions[0] = 0.111898f;
+  work.substance.atomic_numbers[1] = 8;
+  work.substance.weight_fractions[1] = 0.888102f;
+  work.additional_energies.energies.resize(max_additional_energies);
+  return work;
+}
+
+// Sn, Ba, Gd, W, Pt, Au, Pb, Bi, Th, U in equal parts, with 100 energies
+// spread logarithmically over 1.05 to 995 keV.
+Workload heavy_mixture() {
+  Workload work;
+  const int elements[] = {50, 56, 64, 74, 78, 79, 82, 83, 90, 92};
+  for (const int z : elements) {
+    work.substance.atomic_numbers[work.substance.element_count] = z;
+    work.substance.weight_fractions[work.substance.element_count] = 0.1f;
+    ++work.substance.element_count;
+  }
+  work.additional_energies.energies.resize(max_additional_energies);
+  for (int i = 0; i < max_additional_energies; ++i)
+    work.additional_energies.energies[i] =
+        static_cast<float>(1.05 * std::pow(995.0 / 1.05, i / (max_additional_energies - 1.0)));
+  work.additional_energies.count = max_additional_energies;
+  return work;
+}
+
+void kavlor_computation(benchmark::State& state, const Workload& work) {
+  CoreState core;
+  try {
+    for (auto _ : state) {
+      load_data_and_compute(core, work.substance, work.additional_energies);
+      benchmark::DoNotOptimize(core.result_arrays.coefficients.data());
+    }
+  } catch (const DataFileError& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  state.counters["energies"] = static_cast<double>(core.result_arrays.energies.size());
+}
+
+#ifdef KAVLOR_HAVE_XRAYLIB
+// The same table from xraylib: weight-fraction sums of the element cross-sections.
+void xraylib_computation(benchmark::State& state, const Workload& work) {
+  CoreState core;
+  try {
+    load_data_and_compute(core, work.substance, work.additional_energies);
+  } catch (const DataFileError& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  const std::vector<float> energies = core.result_arrays.energies;
+  std::vector<std::array<float, 4>> coefficients(energies.size());
+  for (auto _ : state) {
+    for (std::size_t h = 0; h < energies.size(); ++h) {
+      std::array<double, 4> sums{};
+      for (int i = 0; i < work.substance.element_count; ++i) {
+        const int z = work.substance.atomic_numbers[i];
+        const double fraction = work.substance.weight_fractions[i];
+        const double energy = energies[h];
+        sums[0] += fraction * CS_Photo(z, energy, nullptr);
+        sums[1] += fraction * CS_Rayl(z, energy, nullptr);
+        sums[2] += fraction * CS_Compt(z, energy, nullptr);
+        sums[3] += fraction * CS_Total(z, energy, nullptr);
+      }
+      for (int column = 0; column < 4; ++column) coefficients[h][column] = static_cast<float>(sums[column]);
+    }
+    benchmark::DoNotOptimize(coefficients.data());
+  }
+  state.counters["energies"] = static_cast<double>(energies.size());
+}
+#endif
+
+// Makes the current directory one with param/ below it; returns a
+// temporary directory to remove afterwards, or an empty path.
+std::filesystem::path enter_data_directory() {
+  const std::filesystem::path source_dir = KAVLOR_SOURCE_DIR;
+  if (std::filesystem::exists(source_dir / "param" / "param.bin")) {
+    std::filesystem::current_path(source_dir);
+    std::cout << "data: bundled " << (source_dir / "param").string() << '\n';
+    return {};
+  }
+  const auto scratch =
+      std::filesystem::temp_directory_path() / ("kavlor-core-bench-" + std::to_string(::getpid()));
+  kavlor::testing::write_data_set(scratch, kavlor::testing::synthetic_data_set());
+  std::filesystem::current_path(scratch);
+  std::cout << "data: synthetic fixture set (no bundled param/ yet) in " << scratch.string() << '\n';
+  return scratch;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::filesystem::path scratch = enter_data_directory();
+
+  const Workload water_work = water();
+  const Workload heavy_work = heavy_mixture();
+  benchmark::RegisterBenchmark("kavlor/load_data_and_compute/water", kavlor_computation, water_work);
+#ifdef KAVLOR_HAVE_XRAYLIB
+  benchmark::RegisterBenchmark("xraylib/same_table/water", xraylib_computation, water_work);
+#endif
+  benchmark::RegisterBenchmark("kavlor/load_data_and_compute/heavy_mixture_100_energies", kavlor_computation,
+                               heavy_work);
+#ifdef KAVLOR_HAVE_XRAYLIB
+  benchmark::RegisterBenchmark("xraylib/same_table/heavy_mixture_100_energies", xraylib_computation, heavy_work);
+#endif
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  if (!scratch.empty()) {
+    std::error_code ignored;
+    std::filesystem::current_path(scratch.parent_path(), ignored);
+    std::filesystem::remove_all(scratch, ignored);
+  }
+  return 0;
+}
