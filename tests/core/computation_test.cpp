@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -208,6 +209,40 @@ TEST_F(Computation, ScatteringValuesAreClearedBeforeEveryRead) {
   testing::write_data_set(".", files);
   load_data_and_compute(state, water, AdditionalEnergyList{});
   EXPECT_EQ(state.data_file_records.scattering_records[25], (std::array<double, 13>{}));
+}
+
+}  // namespace
+}  // namespace kavlor
+
+namespace kavlor {
+namespace {
+
+// The synthetic set stands in for the bundled data in benchmarks and other
+// tests: it must load whole, with nothing skipped or reported.
+TEST(SyntheticDataSet, LoadsEveryElementWithoutAMessage) {
+  testing::ScratchDirectory scratch;
+  testing::write_data_set(".", testing::synthetic_data_set());
+  CoreState state;
+  Substance uranium;
+  uranium.element_count = 1;
+  uranium.atomic_numbers[0] = 92;
+  uranium.weight_fractions[0] = 1.0f;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  load_data_and_compute(state, uranium, AdditionalEnergyList{});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  for (int z = 1; z <= 92; ++z) {
+    SCOPED_TRACE(z);
+    EXPECT_GT(state.cross_section_tables.conversion_factors[z - 1], 0.0);
+    EXPECT_NE(state.cross_section_tables.photo_fit_k[z - 1][0], 0.0);
+    EXPECT_GT(state.cross_section_tables.edge_energies[z - 1][edge_k], 0.0);
+  }
+  // Uranium: ten of its edges above 1 keV (N2 and N3 lie below), so 25 + 20
+  // energies, every coefficient finite and positive.
+  EXPECT_EQ(state.result_arrays.energies.size(), 45u);
+  for (const auto& row : state.result_arrays.coefficients)
+    for (const float value : row) EXPECT_TRUE(std::isfinite(value) && value > 0.0f);
 }
 
 }  // namespace
