@@ -1,7 +1,7 @@
 #include "core/cross_section_evaluation.hpp"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <span>
 
@@ -46,7 +46,8 @@ float weighted_sum(const Substance& substance, float wavelength_angstrom, Elemen
   float sum = 0.0f;
   const int count = std::min(substance.element_count, max_elements);
   for (int i = 0; i < count; ++i) {
-    const float term = element(substance.atomic_numbers[i], wavelength_angstrom) * substance.weight_fractions[i];
+    const float term =
+        element(substance.atomic_numbers[i], wavelength_angstrom) * substance.weight_fractions[i];
     sum += term;
   }
   return sum;
@@ -54,9 +55,12 @@ float weighted_sum(const Substance& substance, float wavelength_angstrom, Elemen
 
 }  // namespace
 
-float wavelength_from_energy(float x) { return x > 0.0f ? hc_kev_angstrom / x : 0.0f; }
+float wavelength_from_energy(float x) {
+  return x > 0.0f ? hc_kev_angstrom / x : 0.0f;
+}
 
-float element_photo_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom) {
+float element_photo_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                float wavelength_angstrom) {
   const auto [energy, log_energy] = fit_argument(wavelength_angstrom);
   const int index = atomic_number - 1;
   const std::span<const double> edges = tables.edge_energies[index];
@@ -78,7 +82,8 @@ float element_photo_coefficient(const CrossSectionTables& tables, int atomic_num
   return per_gram(tables, atomic_number, value);
 }
 
-float element_coherent_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom) {
+float element_coherent_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                   float wavelength_angstrom) {
   const double log_energy = fit_argument(wavelength_angstrom).log_energy;
   return per_gram(tables, atomic_number, fit_value(tables.coherent_fit[atomic_number - 1], log_energy));
 }
@@ -89,7 +94,8 @@ float element_incoherent_coefficient(const CrossSectionTables& tables, int atomi
   return per_gram(tables, atomic_number, fit_value(tables.incoherent_fit[atomic_number - 1], log_energy));
 }
 
-float element_total_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom) {
+float element_total_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                float wavelength_angstrom) {
   const float photo = element_photo_coefficient(tables, atomic_number, wavelength_angstrom);
   const float coherent = element_coherent_coefficient(tables, atomic_number, wavelength_angstrom);
   const float incoherent = element_incoherent_coefficient(tables, atomic_number, wavelength_angstrom);
@@ -97,12 +103,14 @@ float element_total_coefficient(const CrossSectionTables& tables, int atomic_num
   return scattering_and_photo + incoherent;
 }
 
-float photo_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom) {
+float photo_coefficient(const Substance& substance, const CrossSectionTables& tables,
+                        float wavelength_angstrom) {
   return weighted_sum(substance, wavelength_angstrom,
                       [&](int z, float lambda) { return element_photo_coefficient(tables, z, lambda); });
 }
 
-float coherent_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom) {
+float coherent_coefficient(const Substance& substance, const CrossSectionTables& tables,
+                           float wavelength_angstrom) {
   return weighted_sum(substance, wavelength_angstrom,
                       [&](int z, float lambda) { return element_coherent_coefficient(tables, z, lambda); });
 }
@@ -113,7 +121,8 @@ float incoherent_coefficient(const Substance& substance, const CrossSectionTable
                       [&](int z, float lambda) { return element_incoherent_coefficient(tables, z, lambda); });
 }
 
-float total_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom) {
+float total_coefficient(const Substance& substance, const CrossSectionTables& tables,
+                        float wavelength_angstrom) {
   return weighted_sum(substance, wavelength_angstrom,
                       [&](int z, float lambda) { return element_total_coefficient(tables, z, lambda); });
 }

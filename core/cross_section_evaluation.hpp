@@ -20,20 +20,26 @@ inline constexpr float hc_kev_angstrom = 12.3981f;  //!< wavelength (angstrom) x
 float wavelength_from_energy(float x);
 
 // cm^2/g of element `atomic_number` at `wavelength_angstrom`.
-float element_photo_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom);
-float element_coherent_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom);
+float element_photo_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                float wavelength_angstrom);
+float element_coherent_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                   float wavelength_angstrom);
 float element_incoherent_coefficient(const CrossSectionTables& tables, int atomic_number,
                                      float wavelength_angstrom);
 // (photo + coherent) + incoherent, in single precision.
-float element_total_coefficient(const CrossSectionTables& tables, int atomic_number, float wavelength_angstrom);
+float element_total_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                float wavelength_angstrom);
 
 // cm^2/g of the substance; 0 when it has no element entries.
-float photo_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom);
-float coherent_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom);
+float photo_coefficient(const Substance& substance, const CrossSectionTables& tables,
+                        float wavelength_angstrom);
+float coherent_coefficient(const Substance& substance, const CrossSectionTables& tables,
+                           float wavelength_angstrom);
 float incoherent_coefficient(const Substance& substance, const CrossSectionTables& tables,
                              float wavelength_angstrom);
 // Sums element_total_coefficient itself, so for a mixture it may differ in
 // the last place from the sum of the other three.
-float total_coefficient(const Substance& substance, const CrossSectionTables& tables, float wavelength_angstrom);
+float total_coefficient(const Substance& substance, const CrossSectionTables& tables,
+                        float wavelength_angstrom);
 
 }  // namespace kavlor

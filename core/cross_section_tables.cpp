@@ -1,12 +1,12 @@
 #include "core/cross_section_tables.hpp"
 
-#include "core/data_files.hpp"
-
 #include <algorithm>
 #include <iostream>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "core/data_files.hpp"
 
 namespace kavlor {
 
@@ -15,7 +15,9 @@ namespace {
 constexpr std::array<std::string_view, edge_count_per_element> edge_codes = {
     "K ", "L1", "L2", "L3", "M1", "M2", "M3", "M4", "M5", "N1", "N2", "N3"};
 
-std::string_view code_text(const Code& code) { return std::string_view(code.data(), code.size()); }
+std::string_view code_text(const Code& code) {
+  return std::string_view(code.data(), code.size());
+}
 
 bool atomic_number_in_tables(std::int32_t atomic_number) {
   return atomic_number >= 1 && atomic_number <= max_elements;
@@ -41,16 +43,23 @@ std::size_t find_code(const std::array<std::string_view, N>& codes, std::string_
 // The terms of fit `fit` (a position in fit_codes) of one atomic number.
 std::span<double> fit_terms(CrossSectionTables& tables, std::size_t fit, int index) {
   switch (fit) {
-    case 0: return tables.photo_fit_k[index];
-    case 1: return tables.photo_fit_l[index];
-    case 2: return tables.photo_fit_m[index];
-    case 3: return tables.photo_fit_n[index];
-    case 4: return tables.coherent_fit[index];
-    default: return tables.incoherent_fit[index];
+    case 0:
+      return tables.photo_fit_k[index];
+    case 1:
+      return tables.photo_fit_l[index];
+    case 2:
+      return tables.photo_fit_m[index];
+    case 3:
+      return tables.photo_fit_n[index];
+    case 4:
+      return tables.coherent_fit[index];
+    default:
+      return tables.incoherent_fit[index];
   }
 }
 
-void apply_coefficient_record(const CoefficientRecord& record, int record_number, CrossSectionTables& tables) {
+void apply_coefficient_record(const CoefficientRecord& record, int record_number,
+                              CrossSectionTables& tables) {
   const std::string_view code = code_text(record.code);
   const std::size_t fit = find_code(fit_codes, code);
   if (fit == fit_codes.size()) {
@@ -58,14 +67,14 @@ void apply_coefficient_record(const CoefficientRecord& record, int record_number
     return;
   }
   if (!atomic_number_in_tables(record.atomic_number)) {
-    report_skipped(coefficient_file_path, record_number,
-                   "atomic number ", record.atomic_number, " is outside 1..92");
+    report_skipped(coefficient_file_path, record_number, "atomic number ", record.atomic_number,
+                   " is outside 1..92");
     return;
   }
   const auto terms = fit_terms(tables, fit, record.atomic_number - 1);
   if (record.power < 0 || static_cast<std::size_t>(record.power) >= terms.size()) {
-    report_skipped(coefficient_file_path, record_number,
-                   "power ", record.power, " is outside 0..", terms.size() - 1, " of the \"", code, "\" fit");
+    report_skipped(coefficient_file_path, record_number, "power ", record.power, " is outside 0..",
+                   terms.size() - 1, " of the \"", code, "\" fit");
     return;
   }
   terms[static_cast<std::size_t>(record.power)] = record.value;
@@ -79,8 +88,8 @@ void apply_edge_record(const EdgeRecord& record, int record_number, CrossSection
     return;
   }
   if (!atomic_number_in_tables(record.atomic_number)) {
-    report_skipped(edge_file_path, record_number,
-                   "atomic number ", record.atomic_number, " is outside 1..92");
+    report_skipped(edge_file_path, record_number, "atomic number ", record.atomic_number,
+                   " is outside 1..92");
     return;
   }
   tables.edge_energies[record.atomic_number - 1][slot] = record.energy;
@@ -103,7 +112,8 @@ void clear_cross_section_tables(CrossSectionTables& tables) {
 void apply_data_records(const DataFileRecords& records, int coefficient_count, int edge_count,
                         CrossSectionTables& tables) {
   const int coefficients = std::min(coefficient_count, static_cast<int>(records.coefficient_records.size()));
-  for (int j = 1; j <= coefficients; ++j) apply_coefficient_record(records.coefficient_records[j - 1], j, tables);
+  for (int j = 1; j <= coefficients; ++j)
+    apply_coefficient_record(records.coefficient_records[j - 1], j, tables);
   const int edges = std::min(edge_count, static_cast<int>(records.edge_records.size()));
   for (int j = 1; j <= edges; ++j) apply_edge_record(records.edge_records[j - 1], j, tables);
 }

@@ -3,26 +3,39 @@
 // 1..92 at index Z-1. Every fit gives ln(cross-section) as a polynomial in
 // ln(E / keV); term k (index k) is the coefficient of (ln E)^k.
 
+#include <array>
+
 #include "core/data_file_records.hpp"
 #include "core/substance.hpp"
-
-#include <array>
 
 namespace kavlor {
 
 inline constexpr int edge_count_per_element = 12;
 
 // Edge slots in table order.
-enum EdgeSlot { edge_k, edge_l1, edge_l2, edge_l3, edge_m1, edge_m2, edge_m3, edge_m4, edge_m5, edge_n1, edge_n2, edge_n3 };
+enum EdgeSlot {
+  edge_k,
+  edge_l1,
+  edge_l2,
+  edge_l3,
+  edge_m1,
+  edge_m2,
+  edge_m3,
+  edge_m4,
+  edge_m5,
+  edge_n1,
+  edge_n2,
+  edge_n3
+};
 
 template <int Terms>
 using FitTable = std::array<std::array<double, Terms>, max_elements>;
 
 struct CrossSectionTables {
-  FitTable<4> photo_fit_k{};     //!< photoelectric, at and above the K edge
-  FitTable<3> photo_fit_l{};     //!< photoelectric, L3 edge up to the K edge
-  FitTable<2> photo_fit_m{};     //!< photoelectric, M5 edge up to the L3 edge
-  FitTable<2> photo_fit_n{};     //!< photoelectric, below the M5 edge
+  FitTable<4> photo_fit_k{};  //!< photoelectric, at and above the K edge
+  FitTable<3> photo_fit_l{};  //!< photoelectric, L3 edge up to the K edge
+  FitTable<2> photo_fit_m{};  //!< photoelectric, M5 edge up to the L3 edge
+  FitTable<2> photo_fit_n{};  //!< photoelectric, below the M5 edge
   FitTable<4> coherent_fit{};
   FitTable<4> incoherent_fit{};
   std::array<std::array<double, edge_count_per_element>, max_elements> edge_energies{};  //!< keV, 0 = no edge

@@ -1,10 +1,10 @@
 #include "core/data_file_readers.hpp"
 
-#include "core/record_framing.hpp"
-
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "core/record_framing.hpp"
 
 namespace kavlor {
 

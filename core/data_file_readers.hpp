@@ -8,12 +8,12 @@
 // shorter than its fields, or a file that ends before `count` records, throws
 // DataFileError (read error).
 
-#include "core/cross_section_tables.hpp"
-#include "core/data_file_records.hpp"
-
 #include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "core/cross_section_tables.hpp"
+#include "core/data_file_records.hpp"
 
 namespace kavlor {
 

@@ -72,7 +72,8 @@ struct ScatteringRecord {
 // earlier read left them.
 struct DataFileRecords {
   std::vector<ParamRecord> param_records = std::vector<ParamRecord>(max_param_records);
-  std::vector<CoefficientRecord> coefficient_records = std::vector<CoefficientRecord>(max_coefficient_records);
+  std::vector<CoefficientRecord> coefficient_records =
+      std::vector<CoefficientRecord>(max_coefficient_records);
   std::vector<EdgeRecord> edge_records = std::vector<EdgeRecord>(max_edge_records);
   std::vector<LineRecord> line_records = std::vector<LineRecord>(max_line_records);
   std::vector<std::array<double, 13>> scattering_records =

@@ -1,9 +1,5 @@
 #include "core/data_files.hpp"
 
-#include "core/data_file_error.hpp"
-#include "core/data_file_readers.hpp"
-#include "core/record_framing.hpp"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +8,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/data_file_error.hpp"
+#include "core/data_file_readers.hpp"
+#include "core/record_framing.hpp"
 
 namespace kavlor {
 
@@ -60,7 +60,9 @@ std::vector<std::byte> reopen_and_read(std::string_view path) {
 
 }  // namespace
 
-[[noreturn]] void report_missing_file(std::string_view path) { throw missing_file_error(path); }
+[[noreturn]] void report_missing_file(std::string_view path) {
+  throw missing_file_error(path);
+}
 
 int count_file_records(std::string_view path) {
   const auto bytes = open_and_read(path);
@@ -71,7 +73,8 @@ int count_file_records(std::string_view path) {
 DataFileCounts read_data_files(DataFileRecords& records, CrossSectionTables& tables) {
   DataFileCounts counts;
   int count = count_file_records(param_file_path);
-  counts.param_count = read_param_records(reopen_and_read(param_file_path), param_file_path, count, records, tables);
+  counts.param_count =
+      read_param_records(reopen_and_read(param_file_path), param_file_path, count, records, tables);
 
   count = count_file_records(coefficient_file_path);
   counts.coefficient_count =

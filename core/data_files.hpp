@@ -4,10 +4,10 @@
 // then, after the tables are applied, pelsik.bin (read_scattering_file).
 // Each file is opened twice: a counting pass, then a reading pass.
 
+#include <string_view>
+
 #include "core/cross_section_tables.hpp"
 #include "core/data_file_records.hpp"
-
-#include <string_view>
 
 namespace kavlor {
 

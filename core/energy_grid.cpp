@@ -1,11 +1,11 @@
 #include "core/energy_grid.hpp"
 
-#include "core/cross_section_evaluation.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "core/cross_section_evaluation.hpp"
 
 namespace kavlor {
 
@@ -13,7 +13,8 @@ namespace {
 
 // Edge slots from the lowest edge to the highest.
 constexpr std::array<EdgeSlot, edge_count_per_element> edges_lowest_first = {
-    edge_n3, edge_n2, edge_n1, edge_m5, edge_m4, edge_m3, edge_m2, edge_m1, edge_l3, edge_l2, edge_l1, edge_k};
+    edge_n3, edge_n2, edge_n1, edge_m5, edge_m4, edge_m3,
+    edge_m2, edge_m1, edge_l3, edge_l2, edge_l1, edge_k};
 
 // Rebuilds `grid.points` with a point just below and just above every edge of
 // one element that falls in a grid interval (p, q]; the pair goes in before q.
@@ -39,7 +40,9 @@ void insert_edge_points(const std::array<double, edge_count_per_element>& edge_e
 
 // Ascending; NaN (which no caller should pass) sorts last instead of
 // breaking the sort's ordering.
-bool energy_less(float a, float b) { return std::isnan(b) ? !std::isnan(a) : a < b; }
+bool energy_less(float a, float b) {
+  return std::isnan(b) ? !std::isnan(a) : a < b;
+}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "core/record_framing.hpp"
 
-#include "core/data_file_error.hpp"
-
 #include <bit>
 #include <cstring>
+
+#include "core/data_file_error.hpp"
 
 namespace kavlor {
 
@@ -22,7 +22,9 @@ Unsigned little_endian_at(std::span<const std::byte> bytes, std::size_t offset) 
   return value;
 }
 
-std::string bytes_text(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+std::string bytes_text(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
 
 }  // namespace
 

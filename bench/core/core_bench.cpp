@@ -6,21 +6,22 @@
 // Data: the bundled param/ of the repository when it is there, otherwise a
 // synthetic set of all 92 elements written to a temporary directory.
 
+#include <benchmark/benchmark.h>
+
 #include "core/computation.hpp"
 #include "core/data_file_error.hpp"
 #include "data_fixture.hpp"
-
-#include <benchmark/benchmark.h>
 
 #ifdef KAVLOR_HAVE_XRAYLIB
 #include <xraylib.h>
 #endif
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("kavlor/load_data_and_compute/heavy_mixture_100_energies", kavlor_computation,
                                heavy_work);
 #ifdef KAVLOR_HAVE_XRAYLIB
-  benchmark::RegisterBenchmark("xraylib/same_table/heavy_mixture_100_energies", xraylib_computation, heavy_work);
+  benchmark::RegisterBenchmark("xraylib/same_table/heavy_mixture_100_energies", xraylib_computation,
+                               heavy_work);
 #endif
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

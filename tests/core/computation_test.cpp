@@ -1,17 +1,17 @@
 #include "core/computation.hpp"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
 #include "core/data_file_error.hpp"
 #include "core/data_files.hpp"
 #include "core/mean_free_path.hpp"
 #include "core/table_source.hpp"
 #include "data_fixture.hpp"
 #include "test_support.hpp"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <filesystem>
-#include <string>
 
 namespace kavlor {
 namespace {
@@ -161,8 +161,10 @@ TEST_F(Computation, ADamagedFileIsAReadErrorNamingIt) {
   const Case cases[] = {
       {"1-byte record", &DataSetFiles::lines, testing::frame_record("x"), "param/lines.bin"},
       {"3 stray bytes", &DataSetFiles::pelsik, "abc", "param/pelsik.bin"},
-      {"huge length count", &DataSetFiles::param, testing::int32_bytes(0x7fffffff) + "abcd", "param/param.bin"},
-      {"record shorter than its fields", &DataSetFiles::edges, testing::frame_record("L3"), "param/edges.bin"},
+      {"huge length count", &DataSetFiles::param, testing::int32_bytes(0x7fffffff) + "abcd",
+       "param/param.bin"},
+      {"record shorter than its fields", &DataSetFiles::edges, testing::frame_record("L3"),
+       "param/edges.bin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +177,8 @@ TEST_F(Computation, ADamagedFileIsAReadErrorNamingIt) {
     } catch (const DataFileError& error) {
       EXPECT_EQ(error.kind(), DataFileError::Kind::read_error);
       EXPECT_EQ(error.title(), "Read Error");
-      EXPECT_EQ(std::string(error.what()).rfind("ERROR: the file \r" + std::string(c.path) + "\r cannot be read: ", 0),
+      EXPECT_EQ(std::string(error.what())
+                    .rfind("ERROR: the file \r" + std::string(c.path) + "\r cannot be read: ", 0),
                 0u)
           << error.what();
     }

@@ -1,17 +1,19 @@
 #include "core/cross_section_evaluation.hpp"
 
-#include "core/energy_grid.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "core/energy_grid.hpp"
+
 namespace kavlor {
 namespace {
 
 // The energy the fits see for a listed energy: back and forth through the wavelength.
-float seen_energy(float energy_kev) { return wavelength_from_energy(wavelength_from_energy(energy_kev)); }
+float seen_energy(float energy_kev) {
+  return wavelength_from_energy(wavelength_from_energy(energy_kev));
+}
 
 TEST(WavelengthFromEnergy, ConvertsBothWaysAndGivesZeroForNonPositive) {
   EXPECT_EQ(wavelength_from_energy(12.3981f), 1.0f);
@@ -180,7 +182,8 @@ TEST_F(SubstanceCoefficients, OneElementOfWeightOneIsTheElementItself) {
     const float lambda = wavelength_from_energy(energy);
     EXPECT_EQ(photo_coefficient(lead, tables, lambda), element_photo_coefficient(tables, 82, lambda));
     EXPECT_EQ(coherent_coefficient(lead, tables, lambda), element_coherent_coefficient(tables, 82, lambda));
-    EXPECT_EQ(incoherent_coefficient(lead, tables, lambda), element_incoherent_coefficient(tables, 82, lambda));
+    EXPECT_EQ(incoherent_coefficient(lead, tables, lambda),
+              element_incoherent_coefficient(tables, 82, lambda));
     EXPECT_EQ(total_coefficient(lead, tables, lambda), element_total_coefficient(tables, 82, lambda));
   }
 }

@@ -9,7 +9,9 @@
 namespace kavlor {
 namespace {
 
-Code code(std::string_view text) { return {text[0], text[1]}; }
+Code code(std::string_view text) {
+  return {text[0], text[1]};
+}
 
 // Records as the reader would have stored them, counted from slot 1.
 struct StoredRecords {
@@ -20,7 +22,8 @@ struct StoredRecords {
   void coefficient(std::string_view text, int atomic_number, int power, double value) {
     records.coefficient_records[coefficient_count++] = {code(text), atomic_number, power, value};
   }
-  void edge(std::string_view text, int atomic_number, double energy_kev, double jump_ratio, double third = 0) {
+  void edge(std::string_view text, int atomic_number, double energy_kev, double jump_ratio,
+            double third = 0) {
     records.edge_records[edge_count++] = {code(text), atomic_number, energy_kev, jump_ratio, third};
   }
   void apply(CrossSectionTables& tables) const {
@@ -36,8 +39,7 @@ TEST(ApplyDataRecords, FillsEachFitTermAndEdgeSlotFromItsCode) {
     for (int power = 0; power < fit_terms[fit]; ++power)
       stored.coefficient(fit_codes[fit], 26, power, 10.0 * fit + power);
   const char* edge_codes[] = {"K ", "L1", "L2", "L3", "M1", "M2", "M3", "M4", "M5", "N1", "N2", "N3"};
-  for (int slot = 0; slot < 12; ++slot)
-    stored.edge(edge_codes[slot], 26, 100.0 - slot, 1.0 + slot, 55.0);
+  for (int slot = 0; slot < 12; ++slot) stored.edge(edge_codes[slot], 26, 100.0 - slot, 1.0 + slot, 55.0);
   CrossSectionTables tables;
   stored.apply(tables);
 

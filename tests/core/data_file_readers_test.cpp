@@ -1,12 +1,12 @@
 #include "core/data_file_readers.hpp"
 
-#include "core/data_file_error.hpp"
-#include "data_fixture.hpp"
-#include "test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/data_file_error.hpp"
+#include "data_fixture.hpp"
+#include "test_support.hpp"
 
 namespace kavlor {
 namespace {
@@ -32,8 +32,9 @@ TEST(ReadParamRecords, RecordNGivesTheConversionFactorOfElementN) {
 }
 
 TEST(ReadRecords, SurplusPayloadIsSkippedAndTheNextRecordReadWhole) {
-  const std::string bytes = frame_record(testing::edge_payload("K ", 26, 7.112, 8.0, 1.0) + std::string(10, 'z')) +
-                            frame_record(testing::edge_payload("L3", 26, 0.7068, 3.5, 2.0));
+  const std::string bytes =
+      frame_record(testing::edge_payload("K ", 26, 7.112, 8.0, 1.0) + std::string(10, 'z')) +
+      frame_record(testing::edge_payload("L3", 26, 0.7068, 3.5, 2.0));
   DataFileRecords records;
   EXPECT_EQ(read_edge_records(as_bytes(bytes), "param/edges.bin", 2, records), 2);
   const EdgeRecord& second = records.edge_records[1];
@@ -78,8 +79,8 @@ TEST(ReadRecords, ARecordShorterThanItsFieldsIsAReadError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file_name);
-    const std::string bytes = frame_record(std::string(c.field_bytes, '\0')) +
-                              frame_record(std::string(c.field_bytes - 1, '\0'));
+    const std::string bytes =
+        frame_record(std::string(c.field_bytes, '\0')) + frame_record(std::string(c.field_bytes - 1, '\0'));
     DataFileRecords records;
     EXPECT_THROW_MSG(c.read(as_bytes(bytes), c.file_name, 2, records), DataFileError,
                      "ERROR: the file \r" + std::string(c.file_name) + "\r cannot be read: record 2 has " +
@@ -89,15 +90,17 @@ TEST(ReadRecords, ARecordShorterThanItsFieldsIsAReadError) {
   const std::string short_param = frame_record(std::string(29, '\0'));
   DataFileRecords records;
   CrossSectionTables tables;
-  EXPECT_THROW(read_param_records(as_bytes(short_param), "param/param.bin", 1, records, tables), DataFileError);
+  EXPECT_THROW(read_param_records(as_bytes(short_param), "param/param.bin", 1, records, tables),
+               DataFileError);
 }
 
 TEST(ReadRecords, AFileThatShrankBelowItsCountIsAReadError) {
   const std::string bytes = frame_record(testing::coefficient_payload("K ", 1, 0, 1.0));
   DataFileRecords records;
-  EXPECT_THROW_MSG(read_coefficient_records(as_bytes(bytes), "param/quilvane.bin", 2, records), DataFileError,
-                   "ERROR: the file \rparam/quilvane.bin\r cannot be read: record 2 is incomplete: only 0 bytes "
-                   "left.\rPROGRAM TERMINATED!");
+  EXPECT_THROW_MSG(
+      read_coefficient_records(as_bytes(bytes), "param/quilvane.bin", 2, records), DataFileError,
+      "ERROR: the file \rparam/quilvane.bin\r cannot be read: record 2 is incomplete: only 0 bytes "
+      "left.\rPROGRAM TERMINATED!");
 }
 
 TEST(ReadRecords, RecordsBeyondTheRoomAreSkippedWithOneLine) {

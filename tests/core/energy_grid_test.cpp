@@ -1,19 +1,23 @@
 #include "core/energy_grid.hpp"
 
-#include "core/cross_section_evaluation.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "core/cross_section_evaluation.hpp"
+
 namespace kavlor {
 namespace {
 
 // The two points the grid places beside an edge: double arithmetic, single result.
-float below(double edge_kev) { return static_cast<float>(edge_kev - static_cast<double>(edge_point_offset)); }
-float above(double edge_kev) { return static_cast<float>(edge_kev + static_cast<double>(edge_point_offset)); }
+float below(double edge_kev) {
+  return static_cast<float>(edge_kev - static_cast<double>(edge_point_offset));
+}
+float above(double edge_kev) {
+  return static_cast<float>(edge_kev + static_cast<double>(edge_point_offset));
+}
 
 std::vector<float> defaults_with(std::vector<float> extra) {
   std::vector<float> energies(default_energies.begin(), default_energies.end());
@@ -57,14 +61,16 @@ TEST(BuildGridAndResults, EdgesInsideTheListAddAPointEitherSide) {
       {"edge exactly at 10 keV: 10 stays", {10.0}, {below(10.0), above(10.0)}},
       {"edge exactly at 1000 keV: the upper point beyond the list", {1000.0}, {below(1000.0), above(1000.0)}},
       {"edge above the list", {1000.1, 2500.0}, {}},
-      {"several edges of one element", {9.659, 1.196, 1.044, 1.021},
+      {"several edges of one element",
+       {9.659, 1.196, 1.044, 1.021},
        {below(9.659), above(9.659), below(1.196), above(1.196), below(1.044), above(1.044), below(1.021),
         above(1.021)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CrossSectionTables tables;
-    for (std::size_t slot = 0; slot < c.edges_kev.size(); ++slot) tables.edge_energies[29][slot] = c.edges_kev[slot];
+    for (std::size_t slot = 0; slot < c.edges_kev.size(); ++slot)
+      tables.edge_energies[29][slot] = c.edges_kev[slot];
     EnergyGrid grid;
     ResultArrays results;
     build_grid_and_results(tables, substance_of({30}), AdditionalEnergyList{}, grid, results);
@@ -82,7 +88,8 @@ TEST(BuildGridAndResults, TheGridTakesEachPairBeforeTheIntervalsUpperEnd) {
   build_grid_and_results(tables, substance_of({30}), AdditionalEnergyList{}, grid, results);
   // Interval (6, 8], then (8, 10] with the L1 pair and then the K pair, then 10.
   const std::vector<float> middle(grid.points.begin() + 6, grid.points.begin() + 13);
-  EXPECT_EQ(middle, (std::vector<float>{6.0f, 8.0f, below(8.5), above(8.5), below(10.0), above(10.0), 10.0f}));
+  EXPECT_EQ(middle,
+            (std::vector<float>{6.0f, 8.0f, below(8.5), above(8.5), below(10.0), above(10.0), 10.0f}));
   // Sorted, 10 lies between its two points.
   const std::vector<float> sorted(results.energies.begin() + 7, results.energies.begin() + 13);
   EXPECT_EQ(sorted, (std::vector<float>{8.0f, below(8.5), above(8.5), below(10.0), 10.0f, above(10.0)}));
@@ -167,7 +174,8 @@ TEST(BuildGridAndResults, AManyElementMixtureWithAHundredEnergiesIsComputedWhole
     const int z = 83 + entry;
     mixture.atomic_numbers[entry] = z;
     mixture.weight_fractions[entry] = 0.1f;
-    for (int slot = 0; slot < 12; ++slot) tables.edge_energies[z - 1][slot] = 100.0 + 0.5 * entry - 7.0 * slot;
+    for (int slot = 0; slot < 12; ++slot)
+      tables.edge_energies[z - 1][slot] = 100.0 + 0.5 * entry - 7.0 * slot;
     tables.conversion_factors[z - 1] = 380.0;
   }
   mixture.element_count = 10;
@@ -193,7 +201,8 @@ TEST(BuildGridAndResults, RefusesWhatItCannotIndex) {
   AdditionalEnergyList claims_more;
   claims_more.count = 3;
   claims_more.energies = {1.0f, 2.0f};
-  EXPECT_THROW(build_grid_and_results(tables, substance_of({1}), claims_more, grid, results), std::out_of_range);
+  EXPECT_THROW(build_grid_and_results(tables, substance_of({1}), claims_more, grid, results),
+               std::out_of_range);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "core/record_framing.hpp"
 
-#include "core/data_file_error.hpp"
-#include "data_fixture.hpp"
-#include "test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/data_file_error.hpp"
+#include "data_fixture.hpp"
+#include "test_support.hpp"
 
 namespace kavlor {
 namespace {
@@ -47,15 +47,18 @@ TEST(CountRecords, DamagedFramingIsAReadErrorNamingFileAndRecord) {
     const char* problem;
   };
   const Case cases[] = {
-      {"empty record", good + frame_record(""), "record 2 has 0 bytes of payload, fewer than its 2 bytes of fields"},
-      {"1-byte record", frame_record("a"), "record 1 has 1 byte of payload, fewer than its 2 bytes of fields"},
+      {"empty record", good + frame_record(""),
+       "record 2 has 0 bytes of payload, fewer than its 2 bytes of fields"},
+      {"1-byte record", frame_record("a"),
+       "record 1 has 1 byte of payload, fewer than its 2 bytes of fields"},
       {"3 stray bytes", good + good + "xyz", "record 3 is incomplete: only 3 bytes left"},
       {"negative length", good + frame_record("ab", -2, -2), "record 2 has a negative length count (-2)"},
       {"length beyond the file", frame_record("abcd", 1000000, 4),
        "record 1 claims 1000000 bytes of payload, but the file has only 8 bytes after its length count"},
       {"trailing count cut off", good + int32_bytes(2) + "ab" + "\x02",
        "record 2 claims 2 bytes of payload, but the file has only 3 bytes after its length count"},
-      {"counts differ", frame_record("abc", 3, 4), "record 1 has the leading count 3 but the trailing count 4"},
+      {"counts differ", frame_record("abc", 3, 4),
+       "record 1 has the leading count 3 but the trailing count 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,12 +84,13 @@ TEST(RecordCursor, ReturnsEachPayloadAndItsRecordNumber) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(payload.data()), payload.size()), expected[i]);
   }
   EXPECT_TRUE(cursor.at_end());
-  EXPECT_THROW_MSG(cursor.next_payload(), DataFileError, damaged("record 4 is incomplete: only 0 bytes left"));
+  EXPECT_THROW_MSG(cursor.next_payload(), DataFileError,
+                   damaged("record 4 is incomplete: only 0 bytes left"));
 }
 
 TEST(PayloadFields, DecodeLittleEndianAtTheirOffsets) {
-  const std::string payload = std::string("Fe") + int32_bytes(-26) + testing::real64_bytes(-1.5e-300) +
-                              testing::real64_bytes(55.845);
+  const std::string payload =
+      std::string("Fe") + int32_bytes(-26) + testing::real64_bytes(-1.5e-300) + testing::real64_bytes(55.845);
   const auto bytes = as_bytes(payload);
   EXPECT_EQ((text_at<2>(bytes, 0)), (std::array<char, 2>{'F', 'e'}));
   EXPECT_EQ(int32_at(bytes, 2), -26);

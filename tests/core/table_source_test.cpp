@@ -1,11 +1,11 @@
 #include "core/table_source.hpp"
 
-#include "core/mean_free_path.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/mean_free_path.hpp"
 
 namespace kavlor {
 namespace {
@@ -51,9 +51,12 @@ TEST(TableSource, PassesThroughItsStatesAsModesAndClearsSay) {
     int dialog_id, rows, columns;
   };
   const Step steps[] = {
-      {"coefficients", 1, 113, 3, 4},    {"mean free path", 2, 106, 3, 1},
-      {"mean free path again", 2, 106, 3, 1}, {"unknown mode changes nothing", 7, 106, 3, 1},
-      {"clear", 0, 0, 0, 0},             {"unknown mode after a clear stays none", 3, 0, 0, 0},
+      {"coefficients", 1, 113, 3, 4},
+      {"mean free path", 2, 106, 3, 1},
+      {"mean free path again", 2, 106, 3, 1},
+      {"unknown mode changes nothing", 7, 106, 3, 1},
+      {"clear", 0, 0, 0, 0},
+      {"unknown mode after a clear stays none", 3, 0, 0, 0},
       {"coefficients after none", 1, 113, 3, 4},
   };
   for (const Step& step : steps) {
