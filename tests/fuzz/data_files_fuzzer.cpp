@@ -190,15 +190,31 @@ bool same_slots(const kavlor::DataFileRecords& a, const kavlor::DataFileRecords&
                     [](const auto& x, const auto& y) { return same_bits(x, y); });
 }
 
-// A directory of this process's own, made once; each input rewrites its param/.
+// A directory of this process's own, made at the first input and removed at
+// exit; each input rewrites its param/.
+class ScratchDirectory {
+ public:
+  ScratchDirectory()
+      : path_(std::filesystem::temp_directory_path() / ("kavlor-fuzz-data-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_ / "param");
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 const std::filesystem::path& scratch_directory() {
-  static const std::filesystem::path directory = [] {
-    auto path = std::filesystem::temp_directory_path() / ("kavlor-fuzz-data-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path / "param");
-    return path;
-  }();
-  return directory;
+  static const ScratchDirectory directory;
+  return directory.path();
 }
 
 void write_files(const std::vector<Bytes>& files) {
