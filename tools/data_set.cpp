@@ -1,8 +1,8 @@
 #include "tools/data_set.hpp"
 
-#include "tools/text_table.hpp"
-
 #include <algorithm>
+
+#include "tools/text_table.hpp"
 
 namespace kavlor::data {
 
@@ -40,7 +40,8 @@ std::string trimmed(std::string text) {
 int atomic_number(const TextTable& table, const TableRow& row, const std::vector<std::string>* symbols) {
   const int z = table.integer(row, 0);
   if (z < 1 || z > element_count) {
-    table.fail(row, "atomic number " + std::to_string(z) + " lies outside 1.." + std::to_string(element_count));
+    table.fail(row,
+               "atomic number " + std::to_string(z) + " lies outside 1.." + std::to_string(element_count));
   }
   if (symbols) {
     const std::string symbol = padded_symbol(table, row, 1);
@@ -61,15 +62,16 @@ int code_index(const std::array<std::string_view, N>& codes, std::string code) {
 
 // Rows "Z symbol fit a0 a1 a2 a3" into `elements`; every element named must
 // get all six fits exactly once, and a term beyond a fit's form must be 0.
-void read_fits(const TextTable& table, const std::vector<std::string>& symbols, std::vector<ElementData>& elements,
-               std::vector<bool>& has_fits) {
+void read_fits(const TextTable& table, const std::vector<std::string>& symbols,
+               std::vector<ElementData>& elements, std::vector<bool>& has_fits) {
   std::vector<std::array<bool, fit_count>> seen(element_count);
   for (const TableRow& row : table.rows()) {
     table.require_fields(row, 7);
     const int z = atomic_number(table, row, &symbols);
     const int fit = code_index(fit_codes, table.text(row, 2));
     if (fit < 0) table.fail(row, "'" + table.text(row, 2) + "' is not a fit (K, L, M, N, SC, SI)");
-    if (seen[z - 1][fit]) table.fail(row, "a second " + table.text(row, 2) + " fit of element " + std::to_string(z));
+    if (seen[z - 1][fit])
+      table.fail(row, "a second " + table.text(row, 2) + " fit of element " + std::to_string(z));
     if (has_fits[z - 1] && std::none_of(seen[z - 1].begin(), seen[z - 1].end(), [](bool b) { return b; })) {
       table.fail(row, "element " + std::to_string(z) + " already has fits from another table");
     }
@@ -108,7 +110,8 @@ std::vector<std::string> read_element_symbols(const std::filesystem::path& data_
     symbols[z - 1] = padded_symbol(table, row, 1);
   }
   for (int z = 1; z <= element_count; ++z) {
-    if (symbols[z - 1].empty()) throw TableError(table.name() + ": element " + std::to_string(z) + " is missing");
+    if (symbols[z - 1].empty())
+      throw TableError(table.name() + ": element " + std::to_string(z) + " is missing");
   }
   return symbols;
 }
@@ -203,8 +206,9 @@ DataSet read_data_set(const std::filesystem::path& data_dir) {
   std::vector<bool> fitted(element_count);
   for (const FittedElement& f : read_fitted_elements(data_dir)) {
     if (from_mcmaster[f.atomic_number - 1]) {
-      throw TableError((data_dir / fitted_elements_file).string() + ": element " + std::to_string(f.atomic_number) +
-                       " is also in " + (data_dir / mcmaster_elements_file).string());
+      throw TableError((data_dir / fitted_elements_file).string() + ": element " +
+                       std::to_string(f.atomic_number) + " is also in " +
+                       (data_dir / mcmaster_elements_file).string());
     }
     fitted[f.atomic_number - 1] = true;
     ElementData& element = set.elements[f.atomic_number - 1];
@@ -269,8 +273,8 @@ DataSet read_data_set(const std::filesystem::path& data_dir) {
       if (edge == 2) jump = fixed_l2_jump_ratio;
       if (edge == 3 && mcmaster_l3_jump[z - 1] > 0) jump = mcmaster_l3_jump[z - 1];
       if (jump == 0) {
-        throw TableError((data_dir / elam_edges_file).string() + ": element " + std::to_string(z) + " has no " +
-                         trimmed(std::string(edge_codes[edge])) + " jump ratio");
+        throw TableError((data_dir / elam_edges_file).string() + ": element " + std::to_string(z) +
+                         " has no " + trimmed(std::string(edge_codes[edge])) + " jump ratio");
       }
       element.jump_ratios[edge] = jump;
     }

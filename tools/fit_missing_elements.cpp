@@ -16,21 +16,21 @@
 // and the coherent and incoherent fits cover 1 keV to xraylib's last point
 // (about 800 keV; its photoelectric table reaches 999.9 keV), 4 terms each.
 
-#include "tools/data_set.hpp"
-#include "tools/polynomial_fit.hpp"
-#include "tools/text_table.hpp"
-
 #include <xraylib.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tools/data_set.hpp"
+#include "tools/polynomial_fit.hpp"
+#include "tools/text_table.hpp"
 
 namespace {
 
@@ -66,7 +66,8 @@ double last_energy(CrossSection function, int z) {
   while (std::isnan(barns(function, z, good))) {
     bad = good;
     good -= 1;
-    if (good < lowest_energy_kev) throw std::runtime_error("xraylib answers no energy for element " + std::to_string(z));
+    if (good < lowest_energy_kev)
+      throw std::runtime_error("xraylib answers no energy for element " + std::to_string(z));
   }
   while (bad - good > 1e-6) {
     const double middle = 0.5 * (good + bad);
@@ -100,11 +101,13 @@ struct FitResult {
   double max_relative_deviation = 0;
 };
 
-FitResult fit_region(CrossSection function, int z, std::string code, int terms, double low_kev, double high_kev) {
+FitResult fit_region(CrossSection function, int z, std::string code, int terms, double low_kev,
+                     double high_kev) {
   std::vector<double> x;
   std::vector<double> y;
   for (int i = 0; i < points_per_fit; ++i) {
-    const double energy = low_kev * std::pow(high_kev / low_kev, static_cast<double>(i) / (points_per_fit - 1));
+    const double energy =
+        low_kev * std::pow(high_kev / low_kev, static_cast<double>(i) / (points_per_fit - 1));
     const double sigma = barns(function, z, energy);
     if (!(sigma > 0)) {
       std::ostringstream message;
@@ -137,8 +140,9 @@ int main(int argc, char** argv) {
     const auto fitted = kavlor::data::read_fitted_elements(data_dir);
     const auto edges = kavlor::data::read_elam_edge_energies(data_dir);
 
-    std::ofstream fits(data_dir / "xraylib_fits.txt", std::ios::binary | std::ios::trunc);
-    std::ofstream residuals(data_dir / "xraylib_fit_residuals.txt", std::ios::binary | std::ios::trunc);
+    // Both tables are written only once every fit has succeeded.
+    std::ostringstream fits;
+    std::ostringstream residuals;
     fits << "# Fits of ln(cross-section in barns/atom) as a polynomial in ln(energy in keV) to xraylib "
          << XRAYLIB_MAJOR << '.' << XRAYLIB_MINOR << '.' << XRAYLIB_MICRO << "\n"
          << "# (CSb_Photo, CSb_Rayl, CSb_Compt), made by tools/fit_missing_elements; same forms as\n"
@@ -153,15 +157,20 @@ int main(int argc, char** argv) {
       const auto& e = edges[z - 1];
       // A region's bound: above an edge take the higher of Elam's and
       // xraylib's energy, below one the lower, then keep the margin.
-      const auto above = [&](int slot, int shell) { return std::max(e[slot], xraylib_edge(z, shell)) * (1 + edge_margin); };
+      const auto above = [&](int slot, int shell) {
+        return std::max(e[slot], xraylib_edge(z, shell)) * (1 + edge_margin);
+      };
       const auto below = [&](int slot, int shell) {
         const double xrl = xraylib_edge(z, shell);
         return (xrl > 0 ? std::min(e[slot], xrl) : e[slot]) * (1 - edge_margin);
       };
       for (int slot : {0, 1, 3, 4, 8}) {
-        if (e[slot] <= 0) throw kavlor::data::TableError("elam_edges.txt: element " + std::to_string(z) + " lacks an edge the fits need");
+        if (e[slot] <= 0)
+          throw kavlor::data::TableError("elam_edges.txt: element " + std::to_string(z) +
+                                         " lacks an edge the fits need");
       }
-      const double n_low = e[9] * (1 + edge_margin) > lowest_energy_kev ? above(9, N1_SHELL) : lowest_energy_kev;
+      const double n_low =
+          e[9] * (1 + edge_margin) > lowest_energy_kev ? above(9, N1_SHELL) : lowest_energy_kev;
       const FitResult results[] = {
           fit_region(CSb_Photo, z, "K", 4, above(0, K_SHELL), last_energy(CSb_Photo, z)),
           fit_region(CSb_Photo, z, "L", 3, above(1, L1_SHELL), below(0, K_SHELL)),
@@ -174,7 +183,8 @@ int main(int argc, char** argv) {
       while (!symbol.empty() && symbol.back() == ' ') symbol.pop_back();
       for (const FitResult& r : results) {
         fits << z << ' ' << symbol << ' ' << r.code;
-        for (int k = 0; k < 4; ++k) fits << ' ' << (k < static_cast<int>(r.terms.size()) ? shortest(r.terms[k]) : "0");
+        for (int k = 0; k < 4; ++k)
+          fits << ' ' << (k < static_cast<int>(r.terms.size()) ? shortest(r.terms[k]) : "0");
         fits << '\n';
         char line[160];
         std::snprintf(line, sizeof line, "%d %s %s %.4f %.4f %.5f %.5f\n", z, symbol.c_str(), r.code.c_str(),
@@ -182,9 +192,13 @@ int main(int argc, char** argv) {
         residuals << line;
       }
     }
-    fits.close();
-    residuals.close();
-    if (!fits || !residuals) throw std::runtime_error("cannot write the fit tables in " + data_dir.string());
+    for (const auto& [name, text] : {std::pair{"xraylib_fits.txt", fits.str()},
+                                     std::pair{"xraylib_fit_residuals.txt", residuals.str()}}) {
+      std::ofstream out(data_dir / name, std::ios::binary | std::ios::trunc);
+      out << text;
+      out.close();
+      if (!out) throw std::runtime_error((data_dir / name).string() + ": cannot be written");
+    }
   } catch (const std::exception& error) {
     std::cerr << "fit_missing_elements: " << error.what() << '\n';
     return 1;

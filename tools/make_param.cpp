@@ -4,11 +4,11 @@
 //
 // The output depends on the tables alone: rebuilding gives identical bytes.
 
+#include <iostream>
+
 #include "tools/data_set.hpp"
 #include "tools/param_files.hpp"
 #include "tools/text_table.hpp"
-
-#include <iostream>
 
 int main(int argc, char** argv) {
   if (argc != 3) {

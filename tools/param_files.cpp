@@ -1,13 +1,12 @@
 #include "tools/param_files.hpp"
 
-#include "tools/text_table.hpp"
-
-#include "core/data_file_records.hpp"
-
 #include <bit>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
+
+#include "core/data_file_records.hpp"
+#include "tools/text_table.hpp"
 
 namespace kavlor::data {
 
@@ -45,8 +44,8 @@ class Payload {
 
 void check_capacity(std::string_view file, std::size_t records, int capacity) {
   if (records > static_cast<std::size_t>(capacity)) {
-    throw TableError(std::string(file) + ": " + std::to_string(records) + " records exceed the program's room for " +
-                     std::to_string(capacity));
+    throw TableError(std::string(file) + ": " + std::to_string(records) +
+                     " records exceed the program's room for " + std::to_string(capacity));
   }
 }
 
@@ -70,8 +69,12 @@ std::array<ParamFile, 5> encode_param_files(const DataSet& set) {
         .frame_into(files[0].bytes);
     for (int fit = 0; fit < fit_count; ++fit) {
       for (int power = 0; power < fit_terms[fit]; ++power) {
-        Payload().text(fit_codes[fit], 2).int32(z).int32(power).real64(element.fits[fit][power]).frame_into(
-            files[1].bytes);
+        Payload()
+            .text(fit_codes[fit], 2)
+            .int32(z)
+            .int32(power)
+            .real64(element.fits[fit][power])
+            .frame_into(files[1].bytes);
         ++coefficients;
       }
     }

@@ -7,12 +7,12 @@
 // text blank-filled. The bytes depend on the data set alone, so building
 // twice gives identical files.
 
-#include "tools/data_set.hpp"
-
 #include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "tools/data_set.hpp"
 
 namespace kavlor::data {
 

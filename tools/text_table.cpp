@@ -11,7 +11,9 @@ namespace kavlor::data {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::vector<std::string> split_fields(std::string_view line) {
   std::vector<std::string> fields;
@@ -48,8 +50,7 @@ void TextTable::fail(const TableRow& row, std::string_view what) const {
 
 void TextTable::require_fields(const TableRow& row, std::size_t count) const {
   if (row.fields.size() != count) {
-    fail(row, std::to_string(row.fields.size()) + " fields where " + std::to_string(count) +
-                  " are expected");
+    fail(row, std::to_string(row.fields.size()) + " fields where " + std::to_string(count) + " are expected");
   }
 }
 

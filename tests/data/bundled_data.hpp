@@ -3,15 +3,16 @@
 // on a copy of the files in a directory of their own (the program reads
 // "param/..." relative to the current directory).
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
 #include "core/cross_section_tables.hpp"
 #include "core/data_file_records.hpp"
 #include "core/data_files.hpp"
 #include "repository_root.hpp"
 #include "test_support.hpp"
-
-#include <filesystem>
-#include <memory>
-#include <unistd.h>
 
 namespace kavlor::testing {
 

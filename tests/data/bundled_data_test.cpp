@@ -4,9 +4,6 @@
 
 #include "bundled_data.hpp"
 
-#include "core/cross_section_tables.hpp"
-#include "core/data_file_records.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +11,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+
+#include "core/cross_section_tables.hpp"
+#include "core/data_file_records.hpp"
 
 namespace kavlor {
 namespace {
@@ -23,7 +23,9 @@ using testing::BundledData;
 constexpr std::array<const char*, 12> edge_codes = {"K ", "L1", "L2", "L3", "M1", "M2",
                                                     "M3", "M4", "M5", "N1", "N2", "N3"};
 
-std::string text(const Code& code) { return std::string(code.begin(), code.end()); }
+std::string text(const Code& code) {
+  return std::string(code.begin(), code.end());
+}
 
 class BundledDataTest : public ::testing::Test {
  protected:
@@ -48,9 +50,9 @@ TEST_F(BundledDataTest, EveryFileIsReadWholeAndFitsTheProgramsRoom) {
   EXPECT_EQ(counts.edge_count, in_files.edge_count);
   EXPECT_EQ(counts.line_count, in_files.line_count);
 
-  EXPECT_EQ(counts.param_count, max_param_records);   // one per element
-  EXPECT_EQ(counts.coefficient_count, 92 * 19);       // 4 + 3 + 2 + 2 + 4 + 4 terms per element
-  EXPECT_EQ(counts.edge_count, max_edge_records);     // 12 per element
+  EXPECT_EQ(counts.param_count, max_param_records);  // one per element
+  EXPECT_EQ(counts.coefficient_count, 92 * 19);      // 4 + 3 + 2 + 2 + 4 + 4 terms per element
+  EXPECT_EQ(counts.edge_count, max_edge_records);    // 12 per element
   EXPECT_GT(counts.line_count, 1000);
   EXPECT_LE(counts.line_count, max_line_records);
   EXPECT_EQ(data().scattering_file_count, 92);
@@ -60,7 +62,8 @@ TEST_F(BundledDataTest, ParamRecordsListTheElementsInOrderWithTheirFactors) {
   const struct {
     int z;
     const char* symbol;
-  } symbols[] = {{1, "H "}, {2, "He"}, {26, "Fe"}, {53, "I "}, {82, "Pb"}, {84, "Po"}, {91, "Pa"}, {92, "U "}};
+  } symbols[] = {{1, "H "},  {2, "He"},  {26, "Fe"}, {53, "I "},
+                 {82, "Pb"}, {84, "Po"}, {91, "Pa"}, {92, "U "}};
   for (const auto& c : symbols) {
     SCOPED_TRACE(c.z);
     EXPECT_EQ(text(data().records.param_records[c.z - 1].symbol), c.symbol);
@@ -103,7 +106,9 @@ TEST_F(BundledDataTest, EveryElementHasEachFitTermOnceWithinItsFit) {
 }
 
 TEST_F(BundledDataTest, EveryElementHasItsPhotoelectricAboveKAndScatteringFits) {
-  const auto nonzero = [](const auto& fit) { return std::any_of(fit.begin(), fit.end(), [](double a) { return a != 0; }); };
+  const auto nonzero = [](const auto& fit) {
+    return std::any_of(fit.begin(), fit.end(), [](double a) { return a != 0; });
+  };
   const auto& t = data().tables;
   for (int z = 1; z <= 92; ++z) {
     SCOPED_TRACE(z);
@@ -172,8 +177,8 @@ TEST_F(BundledDataTest, EdgeEnergiesAreInKev) {
     EdgeSlot slot;
     double kev;
   } cases[] = {
-      {1, edge_k, 0.014},   {8, edge_k, 0.537},    {26, edge_k, 7.112},   {29, edge_l3, 0.932},
-      {82, edge_k, 88.006}, {82, edge_l1, 15.86},  {82, edge_m5, 2.484},  {82, edge_n1, 0.8918},
+      {1, edge_k, 0.014},    {8, edge_k, 0.537},   {26, edge_k, 7.112},  {29, edge_l3, 0.932},
+      {82, edge_k, 88.006},  {82, edge_l1, 15.86}, {82, edge_m5, 2.484}, {82, edge_n1, 0.8918},
       {92, edge_l3, 17.167}, {84, edge_k, 93.105}, {91, edge_m1, 5.367},
   };
   for (const auto& c : cases) {
@@ -204,7 +209,8 @@ TEST_F(BundledDataTest, EmissionLinesBelongToTheirElementAndLieBelowItsKEdge) {
     EXPECT_GE(line.atomic_number, previous_z);
     previous_z = line.atomic_number;
     EXPECT_EQ(line.symbol, data().records.param_records[line.atomic_number - 1].symbol);
-    EXPECT_NE(std::string("KLM").find(line.name[0]), std::string::npos) << std::string(line.name.begin(), line.name.end());
+    EXPECT_NE(std::string("KLM").find(line.name[0]), std::string::npos)
+        << std::string(line.name.begin(), line.name.end());
     EXPECT_GT(line.value_1, 0.0);
     EXPECT_LT(line.value_1, data().tables.edge_energies[line.atomic_number - 1][edge_k]);
     EXPECT_GT(line.value_2, 0.0);

@@ -2,13 +2,6 @@
 // and a damaged table stops the build with a message naming table, line and
 // token instead of writing wrong files.
 
-#include "tools/data_set.hpp"
-#include "tools/param_files.hpp"
-#include "tools/text_table.hpp"
-
-#include "repository_root.hpp"
-#include "test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +9,12 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+
+#include "repository_root.hpp"
+#include "test_support.hpp"
+#include "tools/data_set.hpp"
+#include "tools/param_files.hpp"
+#include "tools/text_table.hpp"
 
 namespace kavlor::data {
 namespace {
@@ -27,9 +26,13 @@ using kavlor::testing::write_file_bytes;
 
 constexpr const char* param_files[] = {"param.bin", "quilvane.bin", "edges.bin", "lines.bin", "pelsik.bin"};
 
-int run(const std::string& command) { return std::system(command.c_str()); }
+int run(const std::string& command) {
+  return std::system(command.c_str());
+}
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
 TEST(MakeParam, RebuildsTheCommittedFilesByteForByte) {
   const kavlor::testing::ScratchDirectory scratch;
@@ -38,7 +41,8 @@ TEST(MakeParam, RebuildsTheCommittedFilesByteForByte) {
     SCOPED_TRACE(name);
     const std::string committed = read_file_bytes(repository_root() / "param" / name);
     ASSERT_FALSE(committed.empty());
-    EXPECT_TRUE(read_file_bytes(fs::path("param") / name) == committed) << "param/" << name << " differs from data/";
+    EXPECT_TRUE(read_file_bytes(fs::path("param") / name) == committed)
+        << "param/" << name << " differs from data/";
   }
 }
 
@@ -47,8 +51,9 @@ TEST(MakeParam, ADamagedTableFailsTheBuildAndSaysWhy) {
   fs::copy(repository_root() / "data", "data");
   write_file_bytes("data/cromer_mann.txt", read_file_bytes("data/cromer_mann.txt") + "26 Fe 1 2 3\n");
   EXPECT_NE(run(quoted(KAVLOR_MAKE_PARAM) + " data param 2> message.txt"), 0);
-  EXPECT_NE(read_file_bytes("message.txt").find("data/cromer_mann.txt line 96: 5 fields where 11 are expected"),
-            std::string::npos)
+  EXPECT_NE(
+      read_file_bytes("message.txt").find("data/cromer_mann.txt line 96: 5 fields where 11 are expected"),
+      std::string::npos)
       << read_file_bytes("message.txt");
   EXPECT_FALSE(fs::exists("param/param.bin"));
 }
@@ -63,21 +68,29 @@ struct DamagedTable {
 };
 
 const DamagedTable damaged_tables[] = {
-    {"mcmaster_fits.txt", nullptr, "26 Fe Q 1 2 3 4", "data/mcmaster_fits.txt line {line}: 'Q' is not a fit (K, L, M, N, SC, SI)"},
-    {"mcmaster_fits.txt", nullptr, "26 Fe K 1 2 3 4", "data/mcmaster_fits.txt line {line}: a second K fit of element 26"},
+    {"mcmaster_fits.txt", nullptr, "26 Fe Q 1 2 3 4",
+     "data/mcmaster_fits.txt line {line}: 'Q' is not a fit (K, L, M, N, SC, SI)"},
+    {"mcmaster_fits.txt", nullptr, "26 Fe K 1 2 3 4",
+     "data/mcmaster_fits.txt line {line}: a second K fit of element 26"},
     {"mcmaster_fits.txt", "26 Fe L ", "26 Fe L 1 2 3 0.5",
      "data/mcmaster_fits.txt line {line}: term a3 is 0.5, but the L fit has 3 terms"},
-    {"mcmaster_fits.txt", "26 Fe K ", "26 Fe K 1 2 3 4,5", "data/mcmaster_fits.txt line {line}: '4,5' is not a finite number"},
+    {"mcmaster_fits.txt", "26 Fe K ", "26 Fe K 1 2 3 4,5",
+     "data/mcmaster_fits.txt line {line}: '4,5' is not a finite number"},
     {"mcmaster_fits.txt", "26 Fe SI ", nullptr, "data/mcmaster_fits.txt: element 26 has no SI fit"},
     {"mcmaster_fits.txt", "26 Fe ", nullptr,
      "element 26 (Fe) has no fits in data/mcmaster_fits.txt or data/xraylib_fits.txt"},
-    {"xraylib_fits.txt", nullptr, "83 Bi N 1 2 0 0", "data/xraylib_fits.txt line {line}: element 83 already has fits from another table"},
-    {"elam_edges.txt", nullptr, "82 Bi K 90527 4.5", "data/elam_edges.txt line {line}: symbol 'Bi' is not that of element 82 (Pb)"},
-    {"elam_edges.txt", nullptr, "93 Np K 118678 4", "data/elam_edges.txt line {line}: atomic number 93 lies outside 1..92"},
+    {"xraylib_fits.txt", nullptr, "83 Bi N 1 2 0 0",
+     "data/xraylib_fits.txt line {line}: element 83 already has fits from another table"},
+    {"elam_edges.txt", nullptr, "82 Bi K 90527 4.5",
+     "data/elam_edges.txt line {line}: symbol 'Bi' is not that of element 82 (Pb)"},
+    {"elam_edges.txt", nullptr, "93 Np K 118678 4",
+     "data/elam_edges.txt line {line}: atomic number 93 lies outside 1..92"},
     {"elam_edges.txt", nullptr, "26 Fe L4 100 1",
      "data/elam_edges.txt line {line}: 'L4' is not an edge (K, L1..L3, M1..M5, N1..N3)"},
-    {"elam_edges.txt", nullptr, "1 H L1 5 0", "data/elam_edges.txt line {line}: jump ratio 0 is not positive"},
-    {"elam_edges.txt", nullptr, "26 Fe K 7112 4", "data/elam_edges.txt line {line}: a second K edge of element 26"},
+    {"elam_edges.txt", nullptr, "1 H L1 5 0",
+     "data/elam_edges.txt line {line}: jump ratio 0 is not positive"},
+    {"elam_edges.txt", nullptr, "26 Fe K 7112 4",
+     "data/elam_edges.txt line {line}: a second K edge of element 26"},
     {"elam_lines.txt", nullptr, "26 Fe KA1XY 6400 0.5",
      "data/elam_lines.txt line {line}: line name 'KA1XY' is longer than 4 characters"},
     {"elam_lines.txt", nullptr, "", "data/elam_lines.txt: cannot be opened"},
@@ -85,7 +98,8 @@ const DamagedTable damaged_tables[] = {
     {"cromer_mann.txt", "26 ", nullptr, "data/cromer_mann.txt: element 26 is missing"},
     {"mcmaster_elements.txt", "26 ", "26 Fe 55.85 7.86 0 7112 842 0 0 94 0",
      "data/mcmaster_elements.txt line {line}: conversion factor 0 is not positive"},
-    {"fitted_elements.txt", nullptr, "82 Pb 207.2", "data/fitted_elements.txt: element 82 is also in data/mcmaster_elements.txt"},
+    {"fitted_elements.txt", nullptr, "82 Pb 207.2",
+     "data/fitted_elements.txt: element 82 is also in data/mcmaster_elements.txt"},
     {"fitted_elements.txt", "84 ", nullptr,
      "element 84 (Po) is in neither data/mcmaster_elements.txt nor data/fitted_elements.txt"},
 };
@@ -127,7 +141,8 @@ TEST(EncodeParamFiles, RefusesMoreRecordsThanTheProgramHasRoomFor) {
   for (const ElementData& element : set.elements) lines += element.lines.size();
   ASSERT_LE(lines, 2116u);
   set.elements[0].lines.resize(set.elements[0].lines.size() + (2117 - lines), EmissionLine{"KA1 ", 0.01, 1});
-  EXPECT_THROW_MSG(encode_param_files(set), TableError, "lines.bin: 2117 records exceed the program's room for 2116");
+  EXPECT_THROW_MSG(encode_param_files(set), TableError,
+                   "lines.bin: 2117 records exceed the program's room for 2116");
   set.elements[0].lines.pop_back();
   EXPECT_NO_THROW(encode_param_files(set));
 }

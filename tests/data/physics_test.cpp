@@ -9,11 +9,6 @@
 // and 12 %. No single element may stray far: its median under 10 % (the
 // worst, helium, is 5.6 %), so one element's wrong factor or fit shows.
 
-#include "bundled_data.hpp"
-
-#include "core/cross_section_evaluation.hpp"
-#include "core/substance.hpp"
-
 #include <gtest/gtest.h>
 #include <xraylib.h>
 
@@ -22,6 +17,10 @@
 #include <iostream>
 #include <set>
 #include <vector>
+
+#include "bundled_data.hpp"
+#include "core/cross_section_evaluation.hpp"
+#include "core/substance.hpp"
 
 namespace kavlor {
 namespace {
@@ -73,7 +72,8 @@ TEST(BundledDataPhysics, TotalAttenuationOfEveryElementFollowsXraylib) {
     SCOPED_TRACE(z);
     std::vector<double> element;
     for (int i = 0; i < energy_points; ++i) {
-      const auto energy = static_cast<float>(lowest_kev * std::pow(highest_kev / lowest_kev, i / (energy_points - 1.0)));
+      const auto energy =
+          static_cast<float>(lowest_kev * std::pow(highest_kev / lowest_kev, i / (energy_points - 1.0)));
       if (near_an_edge(data->tables, z, energy)) continue;
       const float ours = element_total_coefficient(data->tables, z, wavelength_from_energy(energy));
       const double theirs = xraylib_value(CS_Total, z, energy);
@@ -88,9 +88,9 @@ TEST(BundledDataPhysics, TotalAttenuationOfEveryElementFollowsXraylib) {
   const double mcmaster_p90 = quantile(mcmaster, 0.9);
   const double fitted_median = quantile(fitted, 0.5);
   const double fitted_p90 = quantile(fitted, 0.9);
-  std::cout << "McMaster elements: " << mcmaster.size() << " points, median " << mcmaster_median << ", 90th percentile "
-            << mcmaster_p90 << "\nfitted elements: " << fitted.size() << " points, median " << fitted_median
-            << ", 90th percentile " << fitted_p90 << '\n';
+  std::cout << "McMaster elements: " << mcmaster.size() << " points, median " << mcmaster_median
+            << ", 90th percentile " << mcmaster_p90 << "\nfitted elements: " << fitted.size()
+            << " points, median " << fitted_median << ", 90th percentile " << fitted_p90 << '\n';
   EXPECT_LT(mcmaster_median, 0.03);
   EXPECT_LT(mcmaster_p90, 0.10);
   EXPECT_LT(fitted_median, 0.05);

@@ -35,7 +35,8 @@ TEST(PolynomialFit, RecoversAPolynomialOfItsOwnForm) {
     for (double xi : x) y.push_back(evaluate_polynomial(c.terms, xi));
     const std::vector<double> fit = fit_polynomial(x, y, static_cast<int>(c.terms.size()));
     ASSERT_EQ(fit.size(), c.terms.size());
-    for (std::size_t k = 0; k < fit.size(); ++k) EXPECT_NEAR(fit[k], c.terms[k], 1e-9 * (1 + std::abs(c.terms[k]))) << k;
+    for (std::size_t k = 0; k < fit.size(); ++k)
+      EXPECT_NEAR(fit[k], c.terms[k], 1e-9 * (1 + std::abs(c.terms[k]))) << k;
   }
 }
 
@@ -43,11 +44,13 @@ TEST(PolynomialFit, LeavesResidualsOrthogonalToEveryTerm) {
   // Least squares: the residual has no component along 1, x, x^2.
   const std::vector<double> x = spread(0.5, 3.0, 50);
   std::vector<double> y;
-  for (std::size_t i = 0; i < x.size(); ++i) y.push_back(std::sin(3 * x[i]) + 0.1 * static_cast<double>(i % 3));
+  for (std::size_t i = 0; i < x.size(); ++i)
+    y.push_back(std::sin(3 * x[i]) + 0.1 * static_cast<double>(i % 3));
   const std::vector<double> fit = fit_polynomial(x, y, 3);
   for (int power = 0; power < 3; ++power) {
     double dot = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) dot += std::pow(x[i], power) * (y[i] - evaluate_polynomial(fit, x[i]));
+    for (std::size_t i = 0; i < x.size(); ++i)
+      dot += std::pow(x[i], power) * (y[i] - evaluate_polynomial(fit, x[i]));
     EXPECT_NEAR(dot, 0.0, 1e-10) << power;
   }
 }

@@ -1,14 +1,15 @@
 #include "tools/text_table.hpp"
 
-#include "test_support.hpp"
-
 #include <gtest/gtest.h>
+
+#include "test_support.hpp"
 
 namespace kavlor::data {
 namespace {
 
 TEST(TextTable, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
-  const TextTable table("# header\n\n82 Pb K 8.63374e+00\r\n  # indented comment\n\t1  H\t.493002  \n", "t.txt");
+  const TextTable table("# header\n\n82 Pb K 8.63374e+00\r\n  # indented comment\n\t1  H\t.493002  \n",
+                        "t.txt");
   ASSERT_EQ(table.rows().size(), 2u);
   EXPECT_EQ(table.rows()[0].line_number, 3);
   EXPECT_EQ(table.rows()[0].fields, (std::vector<std::string>{"82", "Pb", "K", "8.63374e+00"}));
@@ -22,7 +23,7 @@ TEST(TextTable, ReadsTheSourcesNumberForms) {
   const struct {
     const char* token;
     double value;
-  } cases[] = {{"0.167400e+01", 1.674}, {"9.274e+01", 92.74}, {"-1.213120e+00", -1.21312},
+  } cases[] = {{"0.167400e+01", 1.674}, {"9.274e+01", 92.74},        {"-1.213120e+00", -1.21312},
                {"88006", 88006.0},      {"0.08988e-03", 0.08988e-3}, {"17038.4", 17038.4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.token);
@@ -42,7 +43,8 @@ TEST(TextTable, BadFieldsNameTheTableTheLineAndTheToken) {
   EXPECT_THROW_MSG(table.integer(row, 4), TableError, "data/t.txt line 2: '7.5' is not an integer");
   EXPECT_THROW_MSG(table.integer(row, 7), TableError, "data/t.txt line 2: '+2' is not an integer");
   EXPECT_THROW_MSG(table.number(row, 9), TableError, "data/t.txt line 2: field 10 is missing");
-  EXPECT_THROW_MSG(table.require_fields(row, 5), TableError, "data/t.txt line 2: 9 fields where 5 are expected");
+  EXPECT_THROW_MSG(table.require_fields(row, 5), TableError,
+                   "data/t.txt line 2: 9 fields where 5 are expected");
 }
 
 TEST(TextTable, AFileThatCannotBeOpenedIsNamed) {

@@ -1,0 +1,88 @@
+// The first two steps of tools/make-data.sh: exporting the Debian tables and
+// fitting the elements McMaster lacks reproduce the committed text of data/,
+// so that the committed param/ really follows from the named packages.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "repository_root.hpp"
+#include "test_support.hpp"
+#include "tools/text_table.hpp"
+
+namespace kavlor::data {
+namespace {
+
+namespace fs = std::filesystem;
+using kavlor::testing::read_file_bytes;
+using kavlor::testing::repository_root;
+
+int run(const std::string& command) {
+  return std::system(command.c_str());
+}
+std::string quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+// Same rows and words; numbers equal to `relative` (the fits' last digits
+// follow the platform's log and exp).
+void expect_same_table(const fs::path& made, const fs::path& committed, double relative) {
+  const TextTable a = read_text_table(made);
+  const TextTable b = read_text_table(committed);
+  ASSERT_EQ(a.rows().size(), b.rows().size()) << made;
+  for (std::size_t r = 0; r < a.rows().size(); ++r) {
+    const TableRow& x = a.rows()[r];
+    const TableRow& y = b.rows()[r];
+    ASSERT_EQ(x.fields.size(), y.fields.size()) << made << " line " << x.line_number;
+    for (std::size_t f = 0; f < x.fields.size(); ++f) {
+      if (x.fields[f] == y.fields[f]) continue;
+      const double u = a.number(x, f);
+      const double v = b.number(y, f);
+      EXPECT_NEAR(u, v, relative * std::abs(v)) << made << " line " << x.line_number << " field " << f + 1;
+    }
+  }
+}
+
+#ifdef KAVLOR_PERL
+TEST(ExportTables, GivesTheCommittedTablesAgain) {
+  const kavlor::testing::ScratchDirectory scratch;
+  fs::create_directory("data");
+  ASSERT_EQ(
+      run(quoted(KAVLOR_PERL) + " " + quoted(repository_root() / "tools" / "export_tables.pl") + " data"), 0);
+  for (const char* name : {"mcmaster_elements.txt", "mcmaster_fits.txt", "elam_elements.txt",
+                           "elam_edges.txt", "elam_lines.txt", "cromer_mann.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(read_file_bytes(fs::path("data") / name) ==
+                read_file_bytes(repository_root() / "data" / name));
+  }
+}
+#endif
+
+#ifdef KAVLOR_FIT_MISSING_ELEMENTS
+TEST(FitMissingElements, GivesTheCommittedFitsAgain) {
+  const kavlor::testing::ScratchDirectory scratch;
+  fs::create_directory("data");
+  for (const char* name : {"elam_elements.txt", "elam_edges.txt", "fitted_elements.txt"}) {
+    fs::copy(repository_root() / "data" / name, fs::path("data") / name);
+  }
+  ASSERT_EQ(run(quoted(KAVLOR_FIT_MISSING_ELEMENTS) + " data"), 0);
+  expect_same_table("data/xraylib_fits.txt", repository_root() / "data" / "xraylib_fits.txt", 1e-9);
+  expect_same_table("data/xraylib_fit_residuals.txt",
+                    repository_root() / "data" / "xraylib_fit_residuals.txt", 1e-3);
+}
+
+TEST(FitMissingElements, AMissingTableStopsItWithTheTablesName) {
+  const kavlor::testing::ScratchDirectory scratch;
+  fs::create_directory("data");
+  EXPECT_NE(run(quoted(KAVLOR_FIT_MISSING_ELEMENTS) + " data 2> message.txt"), 0);
+  EXPECT_EQ(read_file_bytes("message.txt"),
+            "fit_missing_elements: data/elam_elements.txt: cannot be opened\n");
+  EXPECT_FALSE(fs::exists("data/xraylib_fits.txt"));
+}
+#endif
+
+}  // namespace
+}  // namespace kavlor::data
