@@ -1,0 +1,318 @@
+// Additional energies by hand (dialog 119: Add, Remove, OK, Esc) and from
+// files (Browse), from the main dialog's check box onwards.
+#include "program_flow.hpp"
+
+#include "kit/messages.hpp"
+#include "kit/testing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavlor::testing {
+namespace {
+
+using kit::driver::Script;
+
+Script& define_water(Script& script) { return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1); }
+
+// Water defined, the energies on, "by hand" (the default), the grid dialog open.
+Script& open_grid(Script& script) { return define_water(script).click(101, 1032).click(101, 1034); }
+
+std::vector<float> listed_energies(const AdditionalEnergyList& list) {
+  return std::vector<float>(list.energies.begin(), list.energies.begin() + list.count);
+}
+
+// The list as shut-down leaves it: the count stays, the storage is released;
+// tests read it in a check before "Exit".
+struct Observed {
+  std::vector<float> energies;
+  int count = -1;
+};
+
+using AdditionalEnergiesFlow = ProgramFlow;
+
+struct GridCase {
+  const char* description;
+  std::function<void(Script&)> in_grid;  // actions inside dialog 119, ending it
+  std::vector<float> expected;
+  std::vector<std::string> messages;
+};
+
+TEST_F(AdditionalEnergiesFlow, GridDialogAppendsTheTypedEnergies) {
+  const GridCase cases[] = {
+      {"one energy", [](Script& s) { s.cell(119, 1005, 2, 1, "15").click(119, 1); }, {15.0f}, {}},
+      {"Add above row 1: energies in row order",
+       [](Script& s) {
+         s.current_cell(119, 1005, 2, 1)
+             .click(119, 1046)
+             .check("a blank row 1 with ID 2 above the old row", [] {
+               EXPECT_EQ(kit::testing::grid_rows(119, 1005), 2);
+               EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 1), "2");
+               EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 2), "1");
+               EXPECT_EQ(kit::testing::grid_cell(119, 1005, 2, 1), "");
+             })
+             .cell(119, 1005, 2, 1, "10")
+             .cell(119, 1005, 2, 2, "20")
+             .click(119, 1);
+       },
+       {10.0f, 20.0f},
+       {}},
+      {"empty cells passed over",
+       [](Script& s) {
+         s.current_cell(119, 1005, 2, 1)
+             .click(119, 1046)
+             .click(119, 1046)
+             .cell(119, 1005, 2, 1, "5")
+             .cell(119, 1005, 2, 3, "7.5")
+             .click(119, 1);
+       },
+       {5.0f, 7.5f},
+       {}},
+      {"Remove the current row",
+       [](Script& s) {
+         s.current_cell(119, 1005, 2, 1)
+             .click(119, 1046)
+             .cell(119, 1005, 2, 1, "30")
+             .cell(119, 1005, 2, 2, "40")
+             .current_cell(119, 1005, 2, 1)
+             .click(119, 1047)
+             .check("one row left", [] { EXPECT_EQ(kit::testing::grid_rows(119, 1005), 1); })
+             .click(119, 1);
+       },
+       {40.0f},
+       {}},
+      {"Esc appends nothing", [](Script& s) { s.cell(119, 1005, 2, 1, "15").escape(119); }, {}, {}},
+      {"close box appends nothing", [](Script& s) { s.cell(119, 1005, 2, 1, "15").close_box(119); }, {}, {}},
+      {"Esc of the main dialog cancels the grid dialog",
+       [](Script& s) { s.cell(119, 1005, 2, 1, "15").click(101, 1044).escape(101); },
+       {},
+       {}},
+  };
+  for (const GridCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    state = std::make_unique<ProgramState>();
+    Observed observed;
+    Script script;
+    open_grid(script);
+    c.in_grid(script);
+    script.check("the list", [&] { observed = {listed_energies(state->additional_energies), 0}; })
+        .check("the grid dialog is gone", [] { EXPECT_FALSE(kit::testing::dialog_loaded(119)); })
+        .click(101, 1002);
+    const FlowResult result = run(std::move(script));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(observed.energies, c.expected);
+    EXPECT_TRUE(result.messages.empty());
+  }
+}
+
+TEST_F(AdditionalEnergiesFlow, RemoveAndOkAreEnabledOnlyWhenTheyApply) {
+  struct Enabled {
+    bool remove, ok;
+  };
+  std::vector<Enabled> seen;
+  const auto look = [&] {
+    seen.push_back({kit::testing::field_enabled(119, 1047), kit::testing::field_enabled(119, 1)});
+  };
+  Script script;
+  open_grid(script)
+      .check("one empty row", look)
+      .current_cell(119, 1005, 2, 1)
+      .click(119, 1046)
+      .click(119, 1046)
+      .cell(119, 1005, 2, 2, "20")
+      .cell(119, 1005, 2, 3, "30")
+      .check("values in rows 2 and 3 only", look)
+      .cell(119, 1005, 2, 1, "10")
+      .check("row 1 holds a value", look)
+      .current_cell(119, 1005, 2, 1)
+      .click(119, 1047)
+      .click(119, 1047)
+      .check("back to one row", look)
+      .click(119, 1)
+      .click(101, 1002);
+  const FlowResult result = run(std::move(script));
+  EXPECT_EQ(result.status, 0);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_FALSE(seen[0].remove);
+  EXPECT_FALSE(seen[0].ok);
+  EXPECT_TRUE(seen[1].remove);
+  EXPECT_FALSE(seen[1].ok);
+  EXPECT_TRUE(seen[2].remove);
+  EXPECT_TRUE(seen[2].ok);
+  EXPECT_FALSE(seen[3].remove);
+  EXPECT_TRUE(seen[3].ok);  // row 1 now holds 30
+  EXPECT_EQ(state->additional_energies.count, 1);
+}
+
+TEST_F(AdditionalEnergiesFlow, TwoUsesAppendAndTheCheckBoxEmptiesTheList) {
+  std::vector<float> after_two_uses;
+  int after_switch = -1;
+  Script script;
+  open_grid(script);
+  for (const char* values : {"1 2 3", "4 5 6"}) {
+    if (values[0] == '4') script.click(101, 1034);
+    script.current_cell(119, 1005, 2, 1).click(119, 1046).click(119, 1046);
+    const std::string text(values);
+    script.cell(119, 1005, 2, 1, text.substr(0, 1)).cell(119, 1005, 2, 2, text.substr(2, 1));
+    script.cell(119, 1005, 2, 3, text.substr(4, 1)).click(119, 1);
+  }
+  script.check("six energies", [&] { after_two_uses = listed_energies(state->additional_energies); })
+      .click(101, 1025)
+      .check("the table has them", [] { EXPECT_EQ(kit::testing::grid_rows(113, 1005), 31); })
+      .click(113, 1)
+      .click(101, 1032)
+      .check("switched off: empty", [&] { after_switch = state->additional_energies.count; })
+      .click(101, 1002);
+  const FlowResult result = run(std::move(script));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(after_two_uses, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(after_switch, 0);
+}
+
+TEST_F(AdditionalEnergiesFlow, TheListNeverPassesOneHundred) {
+  std::string file;
+  for (int i = 1; i <= 98; ++i) file += std::to_string(i) + "\n";
+  write_file_bytes("98.dat", file);
+  Observed observed;
+  int rows_after_extra_add = 0;
+  Script script;
+  define_water(script)
+      .click(101, 1032)
+      .click(101, 1037)
+      .click(101, 1038)
+      .file_answer((scratch.path() / "98.dat").string())
+      .click(101, 1033)
+      .click(101, 1034)
+      .current_cell(119, 1005, 2, 1);
+  for (int i = 0; i < 99; ++i) script.click(119, 1046);
+  script.check("a full grid", [] { EXPECT_EQ(kit::testing::grid_rows(119, 1005), 100); })
+      .click(119, 1046)
+      .check("Add on a full grid", [&] { rows_after_extra_add = kit::testing::grid_rows(119, 1005); });
+  for (int row = 1; row <= 5; ++row) script.cell(119, 1005, 2, row, std::to_string(1000 + row));
+  script.click(119, 1)
+      .check("the list", [&] {
+        observed = {listed_energies(state->additional_energies), state->additional_energies.count};
+      })
+      .click(101, 1002);
+  const FlowResult result = run(std::move(script));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(rows_after_extra_add, 100);
+  ASSERT_EQ(observed.count, 100);
+  EXPECT_EQ(observed.energies[97], 98.0f);
+  EXPECT_EQ(observed.energies[98], 1001.0f);
+  EXPECT_EQ(observed.energies[99], 1002.0f);
+  ASSERT_EQ(result.messages.size(), 2u);
+  EXPECT_EQ(message_summary(result.messages[0]), "Information|Reading complete.\\r98\\rnew energies are added");
+  EXPECT_EQ(message_summary(result.messages[1]),
+            "Information|The list holds at most 100 energies:\\r3 energies were left out");
+  EXPECT_EQ(result.messages[1].icon, kit::InformationIcon);
+}
+
+struct FileCase {
+  const char* description;
+  std::string text;
+  std::vector<float> expected;
+  std::vector<std::string> messages;
+};
+
+std::string numbered_lines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += std::to_string(i) + ".5\n";
+  return text;
+}
+
+std::vector<float> numbered_energies(int count) {
+  std::vector<float> energies;
+  for (int i = 1; i <= count; ++i) energies.push_back(static_cast<float>(i) + 0.5f);
+  return energies;
+}
+
+std::string reading_complete(int count) {
+  return "Information|Reading complete.\\r" + std::to_string(count) + "\\rnew energies are added";
+}
+
+TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
+  const FileCase cases[] = {
+      {"blank line skipped, exponent read", "10\n\n20.5\n1E2\n", {10.0f, 20.5f, 100.0f}, {reading_complete(3)}},
+      {"empty file", "", {}, {reading_complete(0)}},
+      {"abc on the third line ends the reading", "10\n20\nabc\n30\n", {10.0f, 20.0f}, {reading_complete(2)}},
+      {"two values on a line: the first", "50 60\n", {50.0f}, {reading_complete(1)}},
+      {"CR LF line ends", "7\r\n8\r\n", {7.0f, 8.0f}, {reading_complete(2)}},
+      {"twelve energies", numbered_lines(12), numbered_energies(12), {reading_complete(12)}},
+      {"130 energies: the first 100 kept",
+       numbered_lines(130),
+       numbered_energies(100),
+       {reading_complete(100), "Information|The list holds at most 100 energies:\\r30 energies were left out"}},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    state = std::make_unique<ProgramState>();
+    write_file_bytes("energies.txt", c.text);
+    Observed observed;
+    Script script;
+    define_water(script)
+        .click(101, 1032)
+        // Energies typed before are replaced by the file's.
+        .click(101, 1034)
+        .cell(119, 1005, 2, 1, "999")
+        .click(119, 1)
+        .click(101, 1037)
+        .click(101, 1038)
+        .file_answer((scratch.path() / "energies.txt").string())
+        .check("the list", [&] {
+          observed = {listed_energies(state->additional_energies), state->additional_energies.count};
+          EXPECT_EQ(trim_trailing(state->energy_file_name), (scratch.path() / "energies.txt").string());
+        })
+        .click(101, 1002);
+    const FlowResult result = run(std::move(script));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(observed.energies, c.expected);
+    std::vector<std::string> messages;
+    for (const auto& message : result.messages) messages.push_back(message_summary(message));
+    EXPECT_EQ(messages, c.messages);
+  }
+}
+
+TEST_F(AdditionalEnergiesFlow, CancelledOrFailedBrowseKeepsTheEarlierList) {
+  write_file_bytes("two.dat", "3\n4\n");
+  const std::string missing = (scratch.path() / "missing.dat").string();
+  std::vector<std::vector<float>> seen;
+  const auto look = [&] { seen.push_back(listed_energies(state->additional_energies)); };
+  Script script;
+  define_water(script)
+      .click(101, 1032)
+      .click(101, 1037)
+      .click(101, 1038)
+      .file_answer((scratch.path() / "two.dat").string())
+      .check("two energies", look)
+      .click(101, 1038)
+      .file_answer(std::nullopt)
+      .check("after a cancel", look)
+      .click(101, 1038)
+      .file_answer(missing)
+      .check("after a missing file", look)
+      .click(101, 1038)
+      .file_answer(scratch.path().string())
+      .check("after a directory", look)
+      .click(101, 1025)
+      .check("the computation has them", [] { EXPECT_EQ(kit::testing::grid_rows(113, 1005), 27); })
+      .click(113, 1)
+      .click(101, 1002);
+  const FlowResult result = run(std::move(script));
+  EXPECT_EQ(result.status, 0);
+  ASSERT_EQ(seen.size(), 4u);
+  for (const auto& list : seen) EXPECT_EQ(list, (std::vector<float>{3.0f, 4.0f}));
+  ASSERT_EQ(result.messages.size(), 3u);
+  EXPECT_EQ(message_summary(result.messages[0]), reading_complete(2));
+  EXPECT_EQ(message_summary(result.messages[1]), "Warning!|Warning!\\rProblem in opening file: \\r" + missing + "\\r");
+  EXPECT_EQ(result.messages[1].icon, kit::ExclamationIcon);
+  EXPECT_EQ(message_summary(result.messages[2]),
+            "Warning!|Warning!\\rProblem in opening file: \\r" + scratch.path().string() + "\\r");
+}
+
+}  // namespace
+}  // namespace kavlor::testing

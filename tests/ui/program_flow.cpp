@@ -1,0 +1,54 @@
+#include "program_flow.hpp"
+
+#include "kit/program.hpp"
+#include "kit/testing.hpp"
+#include "ui/main_program.hpp"
+
+#include <filesystem>
+
+namespace kavlor::testing {
+
+void link_bundled_data() { std::filesystem::create_directory_symlink(source_dir() / "param", "param"); }
+
+ProgramFlow::ProgramFlow(bool with_data) {
+  if (with_data) link_bundled_data();
+}
+
+ProgramFlow::~ProgramFlow() { kit::testing::reset(); }
+
+FlowResult ProgramFlow::run(kit::driver::Script script) {
+  FlowResult result;
+  {
+    kit::driver::Run driver(std::move(script));
+    try {
+      main_program(*state);
+    } catch (const kit::ProgramEnd& end) {
+      result.status = end.status;
+    } catch (const kit::driver::DriverExhausted&) {
+      // The driver has reported the failure with its transcript.
+    }
+    const std::vector<std::string> errors = kit::testing::kit_errors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    result.finished = driver.finished();
+    result.messages = driver.messages();
+    result.transcript = driver.transcript();
+  }
+  EXPECT_TRUE(result.finished) << result.transcript;
+  kit::testing::reset();
+  return result;
+}
+
+std::vector<int> enabled_fields(int dialog, std::span<const int> fields) {
+  std::vector<int> enabled;
+  for (int field : fields)
+    if (kit::testing::field_enabled(dialog, field)) enabled.push_back(field);
+  return enabled;
+}
+
+std::string message_summary(const kit::driver::RecordedMessage& message) {
+  std::string text;
+  for (char c : message.text) text += c == '\r' ? std::string("\\r") : std::string(1, c);
+  return message.title + "|" + text;
+}
+
+}  // namespace kavlor::testing

@@ -1,0 +1,140 @@
+#include "ui/additional_energies.hpp"
+
+#include "core/fixed_text.hpp"
+#include "kit/dialogs.hpp"
+#include "kit/events.hpp"
+#include "kit/grids.hpp"
+#include "kit/messages.hpp"
+#include "ui/energy_text.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kavlor {
+namespace {
+
+constexpr int energy_dialog = 119;
+constexpr int energy_grid = 1005;
+constexpr int id_column = 1;
+constexpr int energy_column = 2;
+constexpr int ok_button = 1;
+constexpr int add_button = 1046;
+constexpr int remove_button = 1047;
+constexpr int grid_rows = 100;  //!< the grid's declared maximum
+
+constexpr int rows_in_use = 3;     // query_grid_info codes
+constexpr int current_row = 5;
+constexpr int holds_value = 1;     // WInfoGridCell code
+
+// The list's storage always has room for every energy it may hold.
+void ensure_storage(AdditionalEnergyList& list) {
+  if (list.energies.size() < static_cast<std::size_t>(max_additional_energies))
+    list.energies.resize(max_additional_energies, 0.0f);
+}
+
+void report_left_out(int left_out) {
+  if (left_out <= 0) return;
+  kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1,
+                   "The list holds at most " + std::to_string(max_additional_energies) + " energies:\r" +
+                       std::to_string(left_out) + " energies were left out",
+                   "Information");
+}
+
+// The row of the grid's current cell; row 1 when the grid names none.
+int row_of_current_cell() { return std::max(1, kit::query_grid_info(energy_grid, current_row)); }
+
+// Appends the energy cells of rows 1..rows that hold a value, in row order,
+// up to the list's limit; the number of values left out is shown.
+void append_grid_energies(AdditionalEnergyList& list, int rows) {
+  ensure_storage(list);
+  int left_out = 0;
+  for (int row = 1; row <= rows; ++row) {
+    if (kit::WInfoGridCell(energy_grid, energy_column, row, holds_value) != 1) continue;
+    const float energy_kev = kit::WGridGetCellReal(energy_grid, energy_column, row);
+    if (list.count < max_additional_energies)
+      list.energies[static_cast<std::size_t>(list.count++)] = energy_kev;
+    else
+      ++left_out;
+  }
+  report_left_out(left_out);
+}
+
+}  // namespace
+
+void enter_additional_energies(AdditionalEnergyList& list) {
+  kit::WDialogLoad(energy_dialog);
+  kit::WDialogShow(-1, -1, 0, kit::Modeless);
+  int row_counter = 1;
+  kit::WGridRows(energy_grid, 1);
+  kit::WGridPutCellInteger(energy_grid, id_column, 1, 1);
+
+  for (;;) {
+    kit::WDialogFieldState(remove_button, kit::query_grid_info(energy_grid, rows_in_use) > 1 ? 1 : 0);
+    kit::WDialogFieldState(ok_button, kit::WInfoGridCell(energy_grid, energy_column, 1, holds_value) == 1 ? 1 : 0);
+    int type = 0;
+    kit::Message message;
+    kit::wait_for_message(type, message);
+    if (type != kit::PushButton) continue;
+
+    switch (message.first()) {
+      case ok_button:
+        append_grid_energies(list, row_counter);
+        kit::WDialogUnload();
+        return;
+      case 2:  // Esc or a close box: nothing is appended
+        kit::WDialogUnload();
+        return;
+      case add_button: {
+        // A full grid takes no further row.
+        if (kit::query_grid_info(energy_grid, rows_in_use) >= grid_rows) break;
+        const int row = row_of_current_cell();
+        kit::WGridInsertRows(energy_grid, row, 1);
+        ++row_counter;
+        // The ID labels the row with the number of rows after the insertion;
+        // no other ID is renumbered.
+        kit::WGridPutCellInteger(energy_grid, id_column, row, row_counter);
+        break;
+      }
+      case remove_button:
+        // "Remove" is disabled on a single row; the check keeps the last row
+        // whatever sends the button's event.
+        if (kit::query_grid_info(energy_grid, rows_in_use) <= 1) break;
+        kit::WGridDeleteRows(energy_grid, row_of_current_cell(), 1);
+        if (row_counter > 1) --row_counter;
+        break;
+      default: break;
+    }
+  }
+}
+
+void load_additional_energies(AdditionalEnergyList& list, std::string& energy_file_name) {
+  kit::WSelectFile("Additional energies|*.dat;*.txt|", 0, energy_file_name, "Load additional energies");
+  if (kit::query_dialog_info(4) != 1) return;  // cancelled: the earlier list stays
+
+  const std::string name(trim_trailing(energy_file_name));
+  std::ifstream file;
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(name, ignored)) file.open(name, std::ios::binary);
+  if (!file.is_open()) {
+    kit::WMessageBox(kit::OkOnly, kit::ExclamationIcon, 1, "Warning!\rProblem in opening file: \r" + name + "\r",
+                     "Warning!");
+    return;
+  }
+
+  const EnergyReading reading = read_energy_stream(file, max_additional_energies);
+  ensure_storage(list);
+  std::fill(list.energies.begin(), list.energies.end(), 0.0f);
+  std::copy(reading.energies.begin(), reading.energies.end(), list.energies.begin());
+  list.count = static_cast<int>(reading.energies.size());
+
+  kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1,
+                   "Reading complete.\r" + std::to_string(list.count) + "\rnew energies are added",
+                   "Information");
+  report_left_out(reading.left_out);
+}
+
+}  // namespace kavlor
