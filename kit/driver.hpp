@@ -6,16 +6,24 @@
 //
 //   kit::driver::Script script;
 //   script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
-//   kit::driver::Run run(std::move(script));
+//   kit::driver::Run run(std::move(script));   // qualified: inside a TEST_F
+//                                              // a bare Run is testing::Test::Run
 //   ... call the program's code ...
 //   EXPECT_TRUE(run.finished());
 //   EXPECT_EQ(run.messages().at(0).title, "ERROR");
 //
-// Message boxes are recorded and answered OK; WSelectFile takes the next
-// queued file answer. A wait with no action left fails the test (a gtest
-// failure with the transcript) and ends the flow by throwing DriverExhausted.
+// Message boxes are recorded and answered OK without being shown; WSelectFile
+// takes the file answer that must be the script's next action. A wait with no
+// action left, or an action that cannot be performed (its dialog not shown,
+// no such field), fails the test (a gtest failure with the transcript) and
+// ends the flow by throwing DriverExhausted. Waits inside a modal dialog
+// (WDialogShow type 1) perform actions like any other wait.
+//
+// An action on a disabled control does nothing, as a user's click would not;
+// the transcript says so.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,7 +50,7 @@ class Script {
   Script& close_box(int dialog);                            // the dialog's close box
   Script& file_answer(std::optional<std::string> path);     // next WSelectFile: a path, or cancel (nullopt)
   Script& check(std::string description, std::function<void()> body);  // runs at this point of the flow
-  Script& step(std::string description, std::function<void()> body);   // any other user action
+  Script& step(std::string description, std::function<void()> body);   // any other user action (a menu command)
 
   struct Action {
     std::string description;
@@ -57,8 +65,11 @@ struct DriverExhausted : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct RunState;
+
 // Installs a script for its lifetime; resets every queued answer and record
-// when it ends, so no test depends on another.
+// when it ends (every dialog unloaded, the queue emptied, FieldChanged off),
+// so no test depends on another.
 class Run {
  public:
   explicit Run(Script script);
@@ -69,6 +80,9 @@ class Run {
   bool finished() const;                               // every action performed
   const std::vector<RecordedMessage>& messages() const;
   std::string transcript() const;
+
+ private:
+  std::unique_ptr<RunState> state_;
 };
 
 }  // namespace kit::driver

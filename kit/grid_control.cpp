@@ -1,0 +1,122 @@
+#include "kit/grid_control.hpp"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "kit/number_fields.hpp"
+
+namespace kit::detail {
+
+GridControl::GridControl(std::vector<GridColumn> columns, int max_rows, QWidget* parent)
+    : QTableWidget(parent), columns_(std::move(columns)), max_rows_(std::max(0, max_rows)) {
+  setColumnCount(column_count());
+  QStringList headings;
+  for (const auto& c : columns_) headings << c.heading;
+  setHorizontalHeaderLabels(headings);
+  for (int c = 0; c < column_count(); ++c) setColumnWidth(c, columns_[static_cast<std::size_t>(c)].width_pixels);
+  setItemDelegate(new GridDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  set_rows(max_rows_);
+}
+
+void GridControl::keep_current_cell() {
+  if (rowCount() > 0 && currentRow() < 0) setCurrentCell(0, 0);
+}
+
+void GridControl::set_rows(int rows) {
+  setRowCount(std::clamp(rows, 0, max_rows_));
+  keep_current_cell();
+}
+
+void GridControl::insert_rows(int row, int count) {
+  const int first = std::clamp(row, 1, rowCount() + 1) - 1;
+  const int room = std::min(count, max_rows_ - rowCount());
+  for (int i = 0; i < room; ++i) insertRow(first);
+  keep_current_cell();
+}
+
+void GridControl::delete_rows(int row, int count) {
+  if (row < 1 || row > rowCount() || count <= 0) return;
+  const int last = std::min(rowCount(), row + count - 1);
+  for (int r = last; r >= row; --r) removeRow(r - 1);
+  keep_current_cell();
+}
+
+bool GridControl::has_cell(int column, int row) const {
+  return column >= 1 && column <= column_count() && row >= 1 && row <= rowCount();
+}
+
+QTableWidgetItem* GridControl::item_at(int column, int row) {
+  QTableWidgetItem* cell = item(row - 1, column - 1);
+  if (cell == nullptr) {
+    cell = new QTableWidgetItem;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!this->column(column).read_only) flags |= Qt::ItemIsEditable;
+    cell->setFlags(flags);
+    if (this->column(column).numeric()) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setItem(row - 1, column - 1, cell);
+  }
+  return cell;
+}
+
+void GridControl::put_text(int column, int row, const QString& text) {
+  if (!has_cell(column, row)) return;  // beyond the rows: ignored, as the program relies on
+  item_at(column, row)->setText(text);
+}
+
+void GridControl::type_text(int column, int row, const QString& text) {
+  if (!has_cell(column, row)) return;
+  const GridColumn& c = this->column(column);
+  QString typed = c.max_length > 0 ? text.left(c.max_length) : text;
+  if (c.numeric() && c.range) {
+    if (const auto value = number_field_value(typed, std::nullopt, c.integer())) {
+      if (*value > c.range->highest) typed = limit_text(*c.range, true, c.integer());
+      if (*value < c.range->lowest) typed = limit_text(*c.range, false, c.integer());
+    }
+  }
+  item_at(column, row)->setText(typed);
+}
+
+QString GridControl::cell_text(int column, int row) const {
+  if (!has_cell(column, row)) return {};
+  const QTableWidgetItem* cell = item(row - 1, column - 1);
+  return cell == nullptr ? QString() : cell->text();
+}
+
+bool GridControl::holds_value(int column, int row) const {
+  if (!has_cell(column, row)) return false;
+  if (this->column(column).numeric()) return cell_number(column, row).has_value();
+  return !cell_text(column, row).trimmed().isEmpty();
+}
+
+std::optional<double> GridControl::cell_number(int column, int row) const {
+  if (!has_cell(column, row)) return std::nullopt;
+  const GridColumn& c = this->column(column);
+  return number_field_value(cell_text(column, row), c.range, c.integer());
+}
+
+int GridControl::current_row() const {
+  if (rowCount() == 0) return 0;
+  return currentRow() < 0 ? 1 : currentRow() + 1;
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);
+  const GridColumn& c = grid_->column(index.column() + 1);
+  if (c.max_length > 0) editor->setMaxLength(c.max_length);
+  editor->setFrame(false);
+  return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  static_cast<QLineEdit*>(editor)->setText(index.data(Qt::DisplayRole).toString());
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  grid_->type_text(index.column() + 1, index.row() + 1, static_cast<QLineEdit*>(editor)->text());
+}
+
+}  // namespace kit::detail

@@ -1,0 +1,92 @@
+#include "kit/messages.hpp"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "kit/kit_hooks.hpp"
+
+namespace kit {
+
+namespace {
+
+bool last_file_dialog_ok = false;
+
+// Carriage returns (alone or before a line feed) break the message's lines.
+QString message_lines(std::string_view text) {
+  QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lines.replace(QChar('\r'), QChar('\n'));
+  return lines;
+}
+
+QMessageBox::Icon icon_of(int icon) {
+  switch (icon) {
+    case StopIcon: return QMessageBox::Critical;
+    case QuestionIcon: return QMessageBox::Question;
+    case ExclamationIcon: return QMessageBox::Warning;
+    case InformationIcon: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// "Additional energies|*.dat;*.txt|" -> "Additional energies (*.dat *.txt)".
+QString qt_filter(std::string_view filter) {
+  const QStringList parts = QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    filters << parts[i] + " (" + patterns.trimmed() + ")";
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+std::string without_trailing_blanks(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+}  // namespace
+
+int WMessageBox(int buttons, int icon, int default_button, std::string_view text, std::string_view title) {
+  if (buttons != OkOnly)
+    detail::record_error("WMessageBox: buttons " + std::to_string(buttons) + " shown as OK only");
+  if (const auto& handler = detail::message_box_handler())
+    return handler({buttons, icon, default_button, std::string(text), std::string(title)});
+  QMessageBox box(icon_of(icon), QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                  message_lines(text), QMessageBox::Ok);
+  box.exec();
+  return 1;
+}
+
+void WSelectFile(std::string_view filter, int flags, std::string& file_name, std::string_view title) {
+  const detail::FileRequest request{std::string(filter), flags, without_trailing_blanks(file_name), std::string(title)};
+  std::optional<std::string> chosen;
+  if (const auto& handler = detail::file_handler()) {
+    chosen = handler(request);
+  } else {
+    const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
+                                                      QString::fromStdString(request.initial_name), qt_filter(filter));
+    if (!path.isEmpty()) chosen = path.toStdString();
+  }
+  last_file_dialog_ok = chosen.has_value();
+  if (!chosen) return;
+  // Blank-padded to the length the program gave; a longer path is kept whole
+  // rather than cut into the name of another file.
+  const std::size_t length = file_name.size();
+  file_name = *chosen;
+  if (file_name.size() < length) file_name.resize(length, ' ');
+}
+
+int query_dialog_info(int code) {
+  if (code == 4) return last_file_dialog_ok ? 1 : 0;
+  detail::record_error("query_dialog_info: unknown code " + std::to_string(code));
+  return 0;
+}
+
+namespace detail {
+void reset_file_dialog_result() { last_file_dialog_ok = false; }
+}  // namespace detail
+
+}  // namespace kit
