@@ -7,13 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <array>
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "core/computation.hpp"
+#include "core/core_state.hpp"
+#include "core/cross_section_evaluation.hpp"
 #include "core/cross_section_tables.hpp"
 #include "core/data_file_records.hpp"
+#include "core/substance.hpp"
 
 namespace kavlor {
 namespace {
@@ -216,6 +222,49 @@ TEST_F(BundledDataTest, EmissionLinesBelongToTheirElementAndLieBelowItsKEdge) {
     EXPECT_GT(line.value_2, 0.0);
     EXPECT_LE(line.value_2, 1.0);
     EXPECT_EQ(line.value_3, 0.0);
+  }
+}
+
+TEST_F(BundledDataTest, PhotoelectricAbsorptionJumpsUpAcrossEveryEdgeAboveOneKev) {
+  // Each region's fit meets the next one at the edge between them, so every
+  // edge the program shows must be a step up: 0.01 % below against 0.01 %
+  // above. The one known exception is McMaster's own: for Z 61..69 its
+  // table repeats the M fit as the fit below M5, which therefore runs about
+  // ten times too high there (data/README.md, known limits).
+  const auto known_exception = [](int z, int slot) { return slot == edge_m5 && z >= 61 && z <= 69; };
+  for (int z = 1; z <= 92; ++z) {
+    for (int slot = 0; slot < 12; ++slot) {
+      const double edge = data().tables.edge_energies[z - 1][slot];
+      if (edge <= 1.0 || known_exception(z, slot)) continue;
+      SCOPED_TRACE(std::to_string(z) + " " + edge_codes[slot] + " at " + std::to_string(edge) + " keV");
+      const auto photo = [&](double energy) {
+        return element_photo_coefficient(data().tables, z, wavelength_from_energy(static_cast<float>(energy)));
+      };
+      EXPECT_GT(photo(edge * 1.0001), photo(edge * 0.9999));
+    }
+  }
+}
+
+TEST(BundledDataComputation, EveryElementComputesFinitePositiveCoefficients) {
+  const kavlor::testing::ScratchDirectory scratch;
+  std::filesystem::copy(testing::repository_root() / "param", "param");
+  CoreState state;
+  const AdditionalEnergyList no_energies;
+  for (int z = 1; z <= 92; ++z) {
+    SCOPED_TRACE(z);
+    Substance element;
+    element.element_count = 1;
+    element.atomic_numbers[0] = z;
+    element.weight_fractions[0] = 1.0f;
+    load_data_and_compute(state, element, no_energies);
+    const ResultArrays& results = state.result_arrays;
+    ASSERT_GE(results.energies.size(), 25u);
+    ASSERT_EQ(results.coefficients.size(), results.energies.size());
+    for (std::size_t i = 0; i < results.energies.size(); ++i) {
+      for (float value : results.coefficients[i]) {
+        EXPECT_TRUE(std::isfinite(value) && value > 0) << value << " at " << results.energies[i] << " keV";
+      }
+    }
   }
 }
 
