@@ -97,7 +97,8 @@ std::vector<RcToken> tokenize_resource_script(std::string_view source, std::stri
       fail_at(resource_name, line, std::string("unexpected character '") + c + "'");
     }
   }
-  tokens.push_back({RcToken::Kind::End, {}, 0, line});
+  // The end names the last line that holds something.
+  tokens.push_back({RcToken::Kind::End, {}, 0, tokens.empty() ? line : tokens.back().line});
   return tokens;
 }
 
