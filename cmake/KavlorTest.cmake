@@ -20,6 +20,14 @@ function(kavlor_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C;KAVLOR_SOURCE_DIR=${KAVLOR_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=0"
-               TIMEOUT 120)
+    PROPERTIES TIMEOUT 120)
+  # gtest_discover_tests passes a list-valued property on element by element,
+  # so that only the first variable would reach the tests: the environment is
+  # set by a script that CTest runs after the discovered tests are added.
+  # Leak checking is on; tests/lsan.supp holds the GUI libraries' own leaks.
+  set(environment "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C;KAVLOR_SOURCE_DIR=${KAVLOR_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${KAVLOR_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+  set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_script}
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
 endfunction()
