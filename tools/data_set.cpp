@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cross_section_tables.hpp"
 #include "tools/text_table.hpp"
 
 namespace kavlor::data {
@@ -116,23 +117,27 @@ std::vector<std::string> read_element_symbols(const std::filesystem::path& data_
   return symbols;
 }
 
-std::vector<std::array<double, edge_count>> read_elam_edge_energies(const std::filesystem::path& data_dir) {
+std::vector<ElamEdges> read_elam_edges(const std::filesystem::path& data_dir) {
   const std::vector<std::string> symbols = read_element_symbols(data_dir);
   const TextTable table = read_table(data_dir, elam_edges_file);
-  std::vector<std::array<double, edge_count>> energies(element_count);
+  std::vector<ElamEdges> edges(element_count);
   for (const TableRow& row : table.rows()) {
     table.require_fields(row, 5);
     const int z = atomic_number(table, row, &symbols);
     const int edge = code_index(edge_codes, table.text(row, 2));
     if (edge < 0) table.fail(row, "'" + table.text(row, 2) + "' is not an edge (K, L1..L3, M1..M5, N1..N3)");
-    if (energies[z - 1][edge] != 0) {
+    ElamEdges& element = edges[z - 1];
+    if (element.energies_kev[edge] != 0) {
       table.fail(row, "a second " + table.text(row, 2) + " edge of element " + std::to_string(z));
     }
     const double energy = table.number(row, 3);
     if (energy <= 0) table.fail(row, "edge energy " + table.text(row, 3) + " is not positive");
-    energies[z - 1][edge] = energy / ev_per_kev;
+    const double jump = table.number(row, 4);
+    if (jump <= 0) table.fail(row, "jump ratio " + table.text(row, 4) + " is not positive");
+    element.energies_kev[edge] = energy / ev_per_kev;
+    element.jump_ratios[edge] = jump;
   }
-  return energies;
+  return edges;
 }
 
 std::vector<FittedElement> read_fitted_elements(const std::filesystem::path& data_dir) {
@@ -152,76 +157,84 @@ std::vector<FittedElement> read_fitted_elements(const std::filesystem::path& dat
   return fitted;
 }
 
-DataSet read_data_set(const std::filesystem::path& data_dir) {
-  const std::vector<std::string> symbols = read_element_symbols(data_dir);
-  DataSet set;
-  set.elements.resize(element_count);
-  for (int z = 1; z <= element_count; ++z) {
-    set.elements[z - 1].atomic_number = z;
-    set.elements[z - 1].symbol = symbols[z - 1];
-  }
+namespace {
 
-  // Elam's weights and densities, the fallback for elements McMaster lacks.
+// McMaster's K and L1..L3 edges (keV, 0 = not given) and L3 jump ratio.
+struct McMasterEdges {
+  bool listed = false;  //!< the compilation has the element
+  std::array<double, 4> energies_kev{};
+  double l3_jump_ratio = 0;
+};
+
+// Weight, density and conversion factor of McMaster's elements into `elements`.
+std::vector<McMasterEdges> read_mcmaster_elements(const std::filesystem::path& data_dir,
+                                                  const std::vector<std::string>& symbols,
+                                                  std::vector<ElementData>& elements) {
+  const TextTable table = read_table(data_dir, mcmaster_elements_file);
+  std::vector<McMasterEdges> edges(element_count);
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 11);
+    const int z = atomic_number(table, row, &symbols);
+    McMasterEdges& mcmaster = edges[z - 1];
+    if (mcmaster.listed) table.fail(row, "a second row for element " + std::to_string(z));
+    mcmaster.listed = true;
+    ElementData& element = elements[z - 1];
+    element.atomic_weight = table.number(row, 2);
+    element.density = table.number(row, 3);
+    element.conversion_factor = table.number(row, 4);
+    if (element.conversion_factor <= 0) {
+      table.fail(row, "conversion factor " + table.text(row, 4) + " is not positive");
+    }
+    for (int edge = 0; edge < 4; ++edge) {
+      const double energy = table.number(row, 5 + edge);
+      if (energy < 0) table.fail(row, "edge energy " + table.text(row, 5 + edge) + " is negative");
+      mcmaster.energies_kev[edge] = energy / ev_per_kev;
+    }
+    // Column 10, McMaster's single M edge, is its M1 edge; Elam's M1 is used.
+    table.number(row, 9);
+    mcmaster.l3_jump_ratio = table.number(row, 10);
+  }
+  return edges;
+}
+
+// The elements the compilation lacks: weight of fitted_elements.txt, Elam's
+// density, factor weight / 0.60221. Returns which elements they are.
+std::vector<bool> apply_fitted_elements(const std::filesystem::path& data_dir,
+                                        const std::vector<McMasterEdges>& mcmaster,
+                                        std::vector<ElementData>& elements) {
   std::vector<double> elam_density(element_count);
-  {
-    const TextTable table = read_table(data_dir, elam_elements_file);
-    for (const TableRow& row : table.rows()) {
-      const int z = atomic_number(table, row, &symbols);
-      const double density = table.number(row, 3);
-      if (density < 0) table.fail(row, "density " + table.text(row, 3) + " is negative");
-      elam_density[z - 1] = density;
-    }
+  const TextTable elam = read_table(data_dir, elam_elements_file);
+  for (const TableRow& row : elam.rows()) {
+    const int z = atomic_number(elam, row, nullptr);
+    const double density = elam.number(row, 3);
+    if (density < 0) elam.fail(row, "density " + elam.text(row, 3) + " is negative");
+    elam_density[z - 1] = density;
   }
-
-  // McMaster's element rows: weight, density, conversion factor, K and L edges, L3 jump.
-  std::vector<bool> from_mcmaster(element_count);
-  std::vector<std::array<double, 4>> mcmaster_edges(element_count);  // K, L1, L2, L3 in keV, 0 = none
-  std::vector<double> mcmaster_l3_jump(element_count);
-  {
-    const TextTable table = read_table(data_dir, mcmaster_elements_file);
-    for (const TableRow& row : table.rows()) {
-      table.require_fields(row, 11);
-      const int z = atomic_number(table, row, &symbols);
-      if (from_mcmaster[z - 1]) table.fail(row, "a second row for element " + std::to_string(z));
-      from_mcmaster[z - 1] = true;
-      ElementData& element = set.elements[z - 1];
-      element.atomic_weight = table.number(row, 2);
-      element.density = table.number(row, 3);
-      element.conversion_factor = table.number(row, 4);
-      if (element.conversion_factor <= 0) {
-        table.fail(row, "conversion factor " + table.text(row, 4) + " is not positive");
-      }
-      for (int edge = 0; edge < 4; ++edge) {
-        const double energy = table.number(row, 5 + edge);
-        if (energy < 0) table.fail(row, "edge energy " + table.text(row, 5 + edge) + " is negative");
-        mcmaster_edges[z - 1][edge] = energy / ev_per_kev;
-      }
-      // Column 9, McMaster's single M edge, is the M1 edge; Elam's M1 is used.
-      table.number(row, 9);
-      mcmaster_l3_jump[z - 1] = table.number(row, 10);
-    }
-  }
-
-  // The elements the compilation lacks.
   std::vector<bool> fitted(element_count);
   for (const FittedElement& f : read_fitted_elements(data_dir)) {
-    if (from_mcmaster[f.atomic_number - 1]) {
+    if (mcmaster[f.atomic_number - 1].listed) {
       throw TableError((data_dir / fitted_elements_file).string() + ": element " +
                        std::to_string(f.atomic_number) + " is also in " +
                        (data_dir / mcmaster_elements_file).string());
     }
     fitted[f.atomic_number - 1] = true;
-    ElementData& element = set.elements[f.atomic_number - 1];
+    ElementData& element = elements[f.atomic_number - 1];
     element.fitted_to_xraylib = true;
     element.atomic_weight = f.atomic_weight;
     element.density = elam_density[f.atomic_number - 1];
     element.conversion_factor = f.atomic_weight / barns_per_atom_to_cm2_per_mol;
   }
+  return fitted;
+}
 
-  // Fits: McMaster's for its elements, the fits to xraylib for the others.
+// McMaster's fits for its elements, the fits to xraylib for the others, and
+// every element with one source and its fits.
+void read_all_fits(const std::filesystem::path& data_dir, const std::vector<std::string>& symbols,
+                   const std::vector<bool>& from_mcmaster, const std::vector<bool>& fitted,
+                   std::vector<ElementData>& elements) {
   std::vector<bool> has_fits(element_count);
-  read_fits(read_table(data_dir, mcmaster_fits_file), symbols, set.elements, has_fits);
-  read_fits(read_table(data_dir, xraylib_fits_file), symbols, set.elements, has_fits);
+  read_fits(read_table(data_dir, mcmaster_fits_file), symbols, elements, has_fits);
+  read_fits(read_table(data_dir, xraylib_fits_file), symbols, elements, has_fits);
   for (int z = 1; z <= element_count; ++z) {
     const std::string element = "element " + std::to_string(z) + " (" + trimmed(symbols[z - 1]) + ")";
     if (!from_mcmaster[z - 1] && !fitted[z - 1]) {
@@ -246,32 +259,25 @@ DataSet read_data_set(const std::filesystem::path& data_dir) {
   };
   check_fit_rows(mcmaster_fits_file, from_mcmaster, mcmaster_elements_file);
   check_fit_rows(xraylib_fits_file, fitted, fitted_elements_file);
+}
 
-  // Edges.
-  std::vector<std::array<double, edge_count>> elam_jumps(element_count);
-  {
-    const TextTable table = read_table(data_dir, elam_edges_file);
-    for (const TableRow& row : table.rows()) {
-      const int z = atomic_number(table, row, &symbols);
-      const int edge = code_index(edge_codes, table.text(row, 2));
-      if (edge < 0) continue;  // read_elam_edge_energies reports it
-      const double jump = table.number(row, 4);
-      if (jump <= 0) table.fail(row, "jump ratio " + table.text(row, 4) + " is not positive");
-      elam_jumps[z - 1][edge] = jump;
-    }
-  }
-  const auto elam_energies = read_elam_edge_energies(data_dir);
+// K and L1..L3 energies from McMaster where it gives them, the rest from
+// Elam; jump ratios L1 1.16, L2 1.41, L3 McMaster's, the others Elam's.
+void assign_edges(const std::filesystem::path& data_dir, const std::vector<McMasterEdges>& mcmaster,
+                  std::vector<ElementData>& elements) {
+  const std::vector<ElamEdges> elam = read_elam_edges(data_dir);
   for (int z = 1; z <= element_count; ++z) {
-    ElementData& element = set.elements[z - 1];
+    ElementData& element = elements[z - 1];
     for (int edge = 0; edge < edge_count; ++edge) {
-      double energy = elam_energies[z - 1][edge];
-      if (edge <= 3 && mcmaster_edges[z - 1][edge] > 0) energy = mcmaster_edges[z - 1][edge];
+      double energy = elam[z - 1].energies_kev[edge];
+      if (edge <= edge_l3 && mcmaster[z - 1].energies_kev[edge] > 0)
+        energy = mcmaster[z - 1].energies_kev[edge];
       element.edge_energies_kev[edge] = energy;
       if (energy == 0) continue;
-      double jump = elam_jumps[z - 1][edge];
-      if (edge == 1) jump = fixed_l1_jump_ratio;
-      if (edge == 2) jump = fixed_l2_jump_ratio;
-      if (edge == 3 && mcmaster_l3_jump[z - 1] > 0) jump = mcmaster_l3_jump[z - 1];
+      double jump = elam[z - 1].jump_ratios[edge];
+      if (edge == edge_l1) jump = fixed_l1_jump_ratio;
+      if (edge == edge_l2) jump = fixed_l2_jump_ratio;
+      if (edge == edge_l3 && mcmaster[z - 1].l3_jump_ratio > 0) jump = mcmaster[z - 1].l3_jump_ratio;
       if (jump == 0) {
         throw TableError((data_dir / elam_edges_file).string() + ": element " + std::to_string(z) +
                          " has no " + trimmed(std::string(edge_codes[edge])) + " jump ratio");
@@ -279,37 +285,57 @@ DataSet read_data_set(const std::filesystem::path& data_dir) {
       element.jump_ratios[edge] = jump;
     }
   }
+}
 
-  // Emission lines.
-  {
-    const TextTable table = read_table(data_dir, elam_lines_file);
-    for (const TableRow& row : table.rows()) {
-      table.require_fields(row, 5);
-      const int z = atomic_number(table, row, &symbols);
-      std::string name = table.text(row, 2);
-      if (name.size() > 4) table.fail(row, "line name '" + name + "' is longer than 4 characters");
-      name.resize(4, ' ');
-      const double energy = table.number(row, 3);
-      if (energy <= 0) table.fail(row, "line energy " + table.text(row, 3) + " is not positive");
-      set.elements[z - 1].lines.push_back(EmissionLine{name, energy / ev_per_kev, table.number(row, 4)});
-    }
+void read_lines(const std::filesystem::path& data_dir, const std::vector<std::string>& symbols,
+                std::vector<ElementData>& elements) {
+  const TextTable table = read_table(data_dir, elam_lines_file);
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 5);
+    const int z = atomic_number(table, row, &symbols);
+    std::string name = table.text(row, 2);
+    if (name.size() > 4) table.fail(row, "line name '" + name + "' is longer than 4 characters");
+    name.resize(4, ' ');
+    const double energy = table.number(row, 3);
+    if (energy <= 0) table.fail(row, "line energy " + table.text(row, 3) + " is not positive");
+    elements[z - 1].lines.push_back(EmissionLine{name, energy / ev_per_kev, table.number(row, 4)});
   }
+}
 
-  // Cromer-Mann coefficients.
-  {
-    const TextTable table = read_table(data_dir, cromer_mann_file);
-    std::vector<bool> seen(element_count);
-    for (const TableRow& row : table.rows()) {
-      table.require_fields(row, 11);
-      const int z = atomic_number(table, row, &symbols);
-      if (seen[z - 1]) table.fail(row, "a second row for element " + std::to_string(z));
-      seen[z - 1] = true;
-      for (int i = 0; i < 9; ++i) set.elements[z - 1].cromer_mann[i] = table.number(row, 2 + i);
-    }
-    for (int z = 1; z <= element_count; ++z) {
-      if (!seen[z - 1]) throw TableError(table.name() + ": element " + std::to_string(z) + " is missing");
-    }
+void read_cromer_mann(const std::filesystem::path& data_dir, const std::vector<std::string>& symbols,
+                      std::vector<ElementData>& elements) {
+  const TextTable table = read_table(data_dir, cromer_mann_file);
+  std::vector<bool> seen(element_count);
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 11);
+    const int z = atomic_number(table, row, &symbols);
+    if (seen[z - 1]) table.fail(row, "a second row for element " + std::to_string(z));
+    seen[z - 1] = true;
+    for (int i = 0; i < 9; ++i) elements[z - 1].cromer_mann[i] = table.number(row, 2 + i);
   }
+  for (int z = 1; z <= element_count; ++z) {
+    if (!seen[z - 1]) throw TableError(table.name() + ": element " + std::to_string(z) + " is missing");
+  }
+}
+
+}  // namespace
+
+DataSet read_data_set(const std::filesystem::path& data_dir) {
+  const std::vector<std::string> symbols = read_element_symbols(data_dir);
+  DataSet set;
+  set.elements.resize(element_count);
+  for (int z = 1; z <= element_count; ++z) {
+    set.elements[z - 1].atomic_number = z;
+    set.elements[z - 1].symbol = symbols[z - 1];
+  }
+  const std::vector<McMasterEdges> mcmaster = read_mcmaster_elements(data_dir, symbols, set.elements);
+  std::vector<bool> from_mcmaster(element_count);
+  for (int z = 1; z <= element_count; ++z) from_mcmaster[z - 1] = mcmaster[z - 1].listed;
+  const std::vector<bool> fitted = apply_fitted_elements(data_dir, mcmaster, set.elements);
+  read_all_fits(data_dir, symbols, from_mcmaster, fitted, set.elements);
+  assign_edges(data_dir, mcmaster, set.elements);
+  read_lines(data_dir, symbols, set.elements);
+  read_cromer_mann(data_dir, symbols, set.elements);
   return set;
 }
 

@@ -68,9 +68,13 @@ std::vector<std::string> read_element_symbols(const std::filesystem::path& data_
 // element without data, or a fit term outside its fit's form.
 DataSet read_data_set(const std::filesystem::path& data_dir);
 
-// Elam's edges of one element, keV, 0 where the table has none (the region
+// Elam's edges of one element, 0 where the table has none (also the region
 // bounds of the fits to xraylib).
-std::vector<std::array<double, edge_count>> read_elam_edge_energies(const std::filesystem::path& data_dir);
+struct ElamEdges {
+  std::array<double, edge_count> energies_kev{};
+  std::array<double, edge_count> jump_ratios{};
+};
+std::vector<ElamEdges> read_elam_edges(const std::filesystem::path& data_dir);
 
 // The atomic numbers and weights of the elements fitted to xraylib.
 struct FittedElement {

@@ -28,13 +28,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/cross_section_tables.hpp"
 #include "tools/data_set.hpp"
 #include "tools/polynomial_fit.hpp"
 #include "tools/text_table.hpp"
 
 namespace {
 
-using kavlor::data::edge_count;
 
 constexpr int points_per_fit = 200;
 // Points keep this relative distance from the edges that bound a region, so
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path data_dir = argv[1];
   try {
     const auto fitted = kavlor::data::read_fitted_elements(data_dir);
-    const auto edges = kavlor::data::read_elam_edge_energies(data_dir);
+    const auto edges = kavlor::data::read_elam_edges(data_dir);
 
     // Both tables are written only once every fit has succeeded.
     std::ostringstream fits;
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
 
     for (const auto& element : fitted) {
       const int z = element.atomic_number;
-      const auto& e = edges[z - 1];
+      const auto& e = edges[z - 1].energies_kev;
       // A region's bound: above an edge take the higher of Elam's and
       // xraylib's energy, below one the lower, then keep the margin.
       const auto above = [&](int slot, int shell) {
@@ -164,18 +164,20 @@ int main(int argc, char** argv) {
         const double xrl = xraylib_edge(z, shell);
         return (xrl > 0 ? std::min(e[slot], xrl) : e[slot]) * (1 - edge_margin);
       };
-      for (int slot : {0, 1, 3, 4, 8}) {
+      for (int slot : {kavlor::edge_k, kavlor::edge_l1, kavlor::edge_l3, kavlor::edge_m1, kavlor::edge_m5}) {
         if (e[slot] <= 0)
           throw kavlor::data::TableError("elam_edges.txt: element " + std::to_string(z) +
                                          " lacks an edge the fits need");
       }
-      const double n_low =
-          e[9] * (1 + edge_margin) > lowest_energy_kev ? above(9, N1_SHELL) : lowest_energy_kev;
+      const double n_low = e[kavlor::edge_n1] * (1 + edge_margin) > lowest_energy_kev
+                               ? above(kavlor::edge_n1, N1_SHELL)
+                               : lowest_energy_kev;
       const FitResult results[] = {
-          fit_region(CSb_Photo, z, "K", 4, above(0, K_SHELL), last_energy(CSb_Photo, z)),
-          fit_region(CSb_Photo, z, "L", 3, above(1, L1_SHELL), below(0, K_SHELL)),
-          fit_region(CSb_Photo, z, "M", 2, above(4, M1_SHELL), below(3, L3_SHELL)),
-          fit_region(CSb_Photo, z, "N", 2, n_low, below(8, M5_SHELL)),
+          fit_region(CSb_Photo, z, "K", 4, above(kavlor::edge_k, K_SHELL), last_energy(CSb_Photo, z)),
+          fit_region(CSb_Photo, z, "L", 3, above(kavlor::edge_l1, L1_SHELL), below(kavlor::edge_k, K_SHELL)),
+          fit_region(CSb_Photo, z, "M", 2, above(kavlor::edge_m1, M1_SHELL),
+                     below(kavlor::edge_l3, L3_SHELL)),
+          fit_region(CSb_Photo, z, "N", 2, n_low, below(kavlor::edge_m5, M5_SHELL)),
           fit_region(CSb_Rayl, z, "SC", 4, lowest_energy_kev, last_energy(CSb_Rayl, z)),
           fit_region(CSb_Compt, z, "SI", 4, lowest_energy_kev, last_energy(CSb_Compt, z)),
       };
