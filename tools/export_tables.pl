@@ -7,7 +7,7 @@
 # Sources (Debian packages):
 #   libxray-absorption-perl  Xray/Absorption/mcmaster.db  McMaster et al. 1969 (UCRL-50174)
 #                            Xray/Absorption/elam.db      Elam, Ravel and Sieber 2002
-#   libxray-scattering-perl  Xray/Scattering/cromann.db   Cromer and Mann
+#   libxray-scattering-perl  Xray/Scattering/cromann.db   Cromer and Mann (Int. Tables C)
 #
 # Values are written exactly as the source files hold them (edge and line
 # energies in eV, as there); the unit conversions happen in make_param.
@@ -150,8 +150,8 @@ my @edge_names = qw(k l1 l2 l3 m1 m2 m3 m4 m5 n1 n2 n3);
 # --- Cromer-Mann ---------------------------------------------------------------
 {
   my $fh = open_table('cromer_mann.txt',
-    'Cromer and Mann coefficients of the atomic scattering factor (neutral atoms),',
-    'International Tables for X-ray Crystallography vol. IV (1974); exported from Debian',
+    'Cromer and Mann coefficients of the atomic scattering factor (neutral atoms), as in',
+    'International Tables for Crystallography vol. C (1992) p. 500; exported from Debian',
     'libxray-scattering-perl cromann.db. Columns: Z, symbol, a1, b1, a2, b2, a3, b3, a4, b4, c.');
   for my $z (1 .. $max_z) {
     my $s = $symbol_of{$z};
