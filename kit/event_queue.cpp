@@ -16,6 +16,8 @@ struct QueuedEvent {
   Message message;
 };
 
+unsigned long taken_count = 0;
+
 std::deque<QueuedEvent>& queue() {
   static std::deque<QueuedEvent> events;
   return events;
@@ -58,6 +60,7 @@ void wait_for_message(int& type, Message& message) {
       type = queue().front().type;
       message = queue().front().message;
       queue().pop_front();
+      ++taken_count;
       return;
     }
     detail::process_pending_events();
@@ -67,6 +70,8 @@ void wait_for_message(int& type, Message& message) {
 }
 
 namespace detail {
+
+unsigned long events_taken() { return taken_count; }
 
 void process_pending_events() {
   if (QCoreApplication::instance() == nullptr) return;

@@ -66,6 +66,11 @@ void close_kit_windows();
 // cleared, handlers removed, reset handlers run.
 void reset_kit();
 
+// How many events wait_for_message has handed to the program so far: a plot
+// window begins a new picture with the first drawing after the program took
+// an event, so a redraw replaces the picture instead of adding to it.
+unsigned long events_taken();
+
 // Processes what Qt has pending without blocking (posted events, window
 // system events, deferred deletes).
 void process_pending_events();

@@ -19,6 +19,8 @@ void WindowOpen(const WindowStyle& style);  // the main frame; hidden with flag 
 // small positive handle.
 void WindowOpenChild(int& handle, int flags, int width, int height, int menu, std::string_view title);
 void WindowCloseChild(int handle);
+// Closes every window still open; close_down_kit calls it before Qt goes.
+void close_all_child_windows();
 void select_window(int handle);
 void IGrSelect(int type, int handle);  // type 1: graphics go to window `handle`
 

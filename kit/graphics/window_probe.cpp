@@ -1,0 +1,84 @@
+#include "kit/graphics/window_probe.hpp"
+
+#include <QAction>
+#include <QMenuBar>
+#include <stdexcept>
+
+#include "kit/graphics/plot_window.hpp"
+
+namespace kit::testing {
+namespace {
+
+PlotWindow& window_of(int handle) {
+  PlotWindow* window = plot_window(handle);
+  if (window == nullptr) throw std::logic_error("no plot window " + std::to_string(handle) + " is open");
+  return *window;
+}
+
+}  // namespace
+
+bool window_open(int handle) {
+  return plot_window(handle) != nullptr;
+}
+
+std::string window_title(int handle) {
+  return window_of(handle).windowTitle().toStdString();
+}
+
+ClientSize window_client_size(int handle) {
+  const QSize size = window_of(handle).canvas()->size();
+  return {size.width(), size.height()};
+}
+
+std::vector<std::string> window_menu_texts(int handle) {
+  std::vector<std::string> texts;
+  for (const QAction* action : window_of(handle).menuBar()->actions()) {
+    if (action->menu() != nullptr)
+      texts.push_back("(pop-up) " + action->text().toStdString());
+    else
+      texts.push_back(action->text().toStdString());
+  }
+  return texts;
+}
+
+bool window_has_minimise_box(int handle) {
+  return window_of(handle).windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+}
+
+bool window_has_maximise_box(int handle) {
+  return window_of(handle).windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+const Scene& window_scene(int handle) {
+  return window_of(handle).scene();
+}
+
+int window_picture_count(int handle) {
+  return window_of(handle).picture_count();
+}
+
+void choose_window_menu(int handle, int command) {
+  for (QAction* action : window_of(handle).menuBar()->actions())
+    if (action->data().toInt() == command) {
+      action->trigger();
+      return;
+    }
+  throw std::logic_error("plot window " + std::to_string(handle) + " has no menu command " +
+                         std::to_string(command));
+}
+
+void press_window_close_box(int handle) {
+  window_of(handle).close();
+}
+
+void resize_window_client(int handle, int width, int height) {
+  PlotWindow& window = window_of(handle);
+  const QSize frame = window.size() - window.canvas()->size();
+  window.resize(QSize(width, height) + frame);
+}
+
+void repaint_window(int handle) {
+  window_of(handle).canvas()->repaint();
+}
+
+}  // namespace kit::testing
