@@ -11,7 +11,6 @@
 #include "core/cross_section_tables.hpp"
 #include "core/data_file_records.hpp"
 #include "core/data_files.hpp"
-#include "repository_root.hpp"
 #include "test_support.hpp"
 
 namespace kavlor::testing {
@@ -35,7 +34,7 @@ inline std::unique_ptr<BundledData> load_bundled_data() {
     CopyOfParam() {
       fs::remove_all(path);
       fs::create_directories(path);
-      fs::copy(repository_root() / "param", path / "param");
+      fs::copy(source_dir() / "param", path / "param");
       fs::current_path(path);
     }
     ~CopyOfParam() {

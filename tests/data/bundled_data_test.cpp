@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
-#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -238,7 +238,8 @@ TEST_F(BundledDataTest, PhotoelectricAbsorptionJumpsUpAcrossEveryEdgeAboveOneKev
       if (edge <= 1.0 || known_exception(z, slot)) continue;
       SCOPED_TRACE(std::to_string(z) + " " + edge_codes[slot] + " at " + std::to_string(edge) + " keV");
       const auto photo = [&](double energy) {
-        return element_photo_coefficient(data().tables, z, wavelength_from_energy(static_cast<float>(energy)));
+        return element_photo_coefficient(data().tables, z,
+                                         wavelength_from_energy(static_cast<float>(energy)));
       };
       EXPECT_GT(photo(edge * 1.0001), photo(edge * 0.9999));
     }
@@ -247,7 +248,7 @@ TEST_F(BundledDataTest, PhotoelectricAbsorptionJumpsUpAcrossEveryEdgeAboveOneKev
 
 TEST(BundledDataComputation, EveryElementComputesFinitePositiveCoefficients) {
   const kavlor::testing::ScratchDirectory scratch;
-  std::filesystem::copy(testing::repository_root() / "param", "param");
+  std::filesystem::copy(testing::source_dir() / "param", "param");
   CoreState state;
   const AdditionalEnergyList no_energies;
   for (int z = 1; z <= 92; ++z) {

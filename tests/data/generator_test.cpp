@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "repository_root.hpp"
 #include "test_support.hpp"
 #include "tools/data_set.hpp"
 #include "tools/param_files.hpp"
@@ -21,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kavlor::testing::read_file_bytes;
-using kavlor::testing::repository_root;
+using kavlor::testing::source_dir;
 using kavlor::testing::write_file_bytes;
 
 constexpr const char* param_files[] = {"param.bin", "quilvane.bin", "edges.bin", "lines.bin", "pelsik.bin"};
@@ -36,10 +35,10 @@ std::string quoted(const fs::path& path) {
 
 TEST(MakeParam, RebuildsTheCommittedFilesByteForByte) {
   const kavlor::testing::ScratchDirectory scratch;
-  ASSERT_EQ(run(quoted(KAVLOR_MAKE_PARAM) + " " + quoted(repository_root() / "data") + " param"), 0);
+  ASSERT_EQ(run(quoted(KAVLOR_MAKE_PARAM) + " " + quoted(source_dir() / "data") + " param"), 0);
   for (const char* name : param_files) {
     SCOPED_TRACE(name);
-    const std::string committed = read_file_bytes(repository_root() / "param" / name);
+    const std::string committed = read_file_bytes(source_dir() / "param" / name);
     ASSERT_FALSE(committed.empty());
     EXPECT_TRUE(read_file_bytes(fs::path("param") / name) == committed)
         << "param/" << name << " differs from data/";
@@ -48,7 +47,7 @@ TEST(MakeParam, RebuildsTheCommittedFilesByteForByte) {
 
 TEST(MakeParam, ADamagedTableFailsTheBuildAndSaysWhy) {
   const kavlor::testing::ScratchDirectory scratch;
-  fs::copy(repository_root() / "data", "data");
+  fs::copy(source_dir() / "data", "data");
   write_file_bytes("data/cromer_mann.txt", read_file_bytes("data/cromer_mann.txt") + "26 Fe 1 2 3\n");
   EXPECT_NE(run(quoted(KAVLOR_MAKE_PARAM) + " data param 2> message.txt"), 0);
   EXPECT_NE(
@@ -118,7 +117,7 @@ TEST(ReadDataSet, EveryDamagedTableIsRefusedWithItsPlace) {
     SCOPED_TRACE(std::string(c.file) + " / " + (c.append_row ? c.append_row : "") + " / " +
                  (c.remove_rows_starting ? c.remove_rows_starting : ""));
     const kavlor::testing::ScratchDirectory scratch;
-    fs::copy(repository_root() / "data", "data");
+    fs::copy(source_dir() / "data", "data");
     const fs::path path = fs::path("data") / c.file;
     std::string text = read_file_bytes(path);
     if (c.remove_rows_starting) text = without_rows_starting(text, c.remove_rows_starting);
@@ -136,7 +135,7 @@ TEST(ReadDataSet, EveryDamagedTableIsRefusedWithItsPlace) {
 }
 
 TEST(EncodeParamFiles, RefusesMoreRecordsThanTheProgramHasRoomFor) {
-  DataSet set = read_data_set(repository_root() / "data");
+  DataSet set = read_data_set(source_dir() / "data");
   std::size_t lines = 0;
   for (const ElementData& element : set.elements) lines += element.lines.size();
   ASSERT_LE(lines, 2116u);
@@ -149,7 +148,7 @@ TEST(EncodeParamFiles, RefusesMoreRecordsThanTheProgramHasRoomFor) {
 
 TEST(EncodeParamFiles, FramesEachRecordWithItsLengthBeforeAndAfter) {
   // The first param record, hydrogen: 30 payload bytes between two counts.
-  const DataSet set = read_data_set(repository_root() / "data");
+  const DataSet set = read_data_set(source_dir() / "data");
   const std::string bytes = encode_param_files(set)[0].bytes;
   ASSERT_GE(bytes.size(), 38u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x1e\0\0\0", 4));

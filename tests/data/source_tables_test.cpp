@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "repository_root.hpp"
 #include "test_support.hpp"
 #include "tools/text_table.hpp"
 
@@ -18,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kavlor::testing::read_file_bytes;
-using kavlor::testing::repository_root;
+using kavlor::testing::source_dir;
 
 int run(const std::string& command) {
   return std::system(command.c_str());
@@ -50,13 +49,12 @@ void expect_same_table(const fs::path& made, const fs::path& committed, double r
 TEST(ExportTables, GivesTheCommittedTablesAgain) {
   const kavlor::testing::ScratchDirectory scratch;
   fs::create_directory("data");
-  ASSERT_EQ(
-      run(quoted(KAVLOR_PERL) + " " + quoted(repository_root() / "tools" / "export_tables.pl") + " data"), 0);
+  ASSERT_EQ(run(quoted(KAVLOR_PERL) + " " + quoted(source_dir() / "tools" / "export_tables.pl") + " data"),
+            0);
   for (const char* name : {"mcmaster_elements.txt", "mcmaster_fits.txt", "elam_elements.txt",
                            "elam_edges.txt", "elam_lines.txt", "cromer_mann.txt"}) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(read_file_bytes(fs::path("data") / name) ==
-                read_file_bytes(repository_root() / "data" / name));
+    EXPECT_TRUE(read_file_bytes(fs::path("data") / name) == read_file_bytes(source_dir() / "data" / name));
   }
 }
 #endif
@@ -66,12 +64,12 @@ TEST(FitMissingElements, GivesTheCommittedFitsAgain) {
   const kavlor::testing::ScratchDirectory scratch;
   fs::create_directory("data");
   for (const char* name : {"elam_elements.txt", "elam_edges.txt", "fitted_elements.txt"}) {
-    fs::copy(repository_root() / "data" / name, fs::path("data") / name);
+    fs::copy(source_dir() / "data" / name, fs::path("data") / name);
   }
   ASSERT_EQ(run(quoted(KAVLOR_FIT_MISSING_ELEMENTS) + " data"), 0);
-  expect_same_table("data/xraylib_fits.txt", repository_root() / "data" / "xraylib_fits.txt", 1e-9);
-  expect_same_table("data/xraylib_fit_residuals.txt",
-                    repository_root() / "data" / "xraylib_fit_residuals.txt", 1e-3);
+  expect_same_table("data/xraylib_fits.txt", source_dir() / "data" / "xraylib_fits.txt", 1e-9);
+  expect_same_table("data/xraylib_fit_residuals.txt", source_dir() / "data" / "xraylib_fit_residuals.txt",
+                    1e-3);
 }
 
 TEST(FitMissingElements, AMissingTableStopsItWithTheTablesName) {
