@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "kit/dialogs.hpp"
+#include "kit/driver.hpp"
+#include "kit/events.hpp"
 #include "kit/testing.hpp"
 #include "kit/testing_qt.hpp"
 #include "test_support.hpp"
@@ -152,6 +154,47 @@ TEST_F(MainDialog, RendersOffscreenToAPictureThatIsNotBlank) {
   // The PLOT buttons' navy background shows.
   const auto plot = kt::field_box(101, 1001);
   EXPECT_EQ(QColor(image.pixel(plot.x + plot.width / 2, plot.y + 3)).blue() > 100, true);
+}
+
+TEST_F(MainDialog, IsDrivenAsItsLoopExpects) {
+  kit::WDialogTitle("Kavlor v1.20");
+  kit::enable_message_type(kit::FieldChanged, 1);
+  kit::WDialogShow(-1, -1, 0, kit::Modeless);
+  kit::driver::Run run(kit::driver::Script()
+                           .type(101, 1015, "water")
+                           .choose(101, 1031, 3)
+                           .click(101, 1032)
+                           .click(101, 1037)
+                           .close_box(101)
+                           .escape(101));
+  std::vector<kt::QueuedEvent> same_field_changes;
+  std::string name_when_left;
+  int cancels = 0;
+  while (cancels < 2) {
+    int type = 0;
+    kit::Message message;
+    kit::wait_for_message(type, message);
+    ASSERT_EQ(message.window(), 101);
+    if (type == kit::PushButton) {
+      EXPECT_EQ(message.first(), 2);
+      ++cancels;
+    } else if (type == kit::FieldChanged) {
+      if (message.first() == 1015) name_when_left = kit::WDialogGetString(1015, 72);
+      if (message.first() == message.second())
+        same_field_changes.push_back({type, message.window(), message.first(), message.second()});
+    }
+  }
+  EXPECT_EQ(name_when_left, "water" + std::string(67, ' '));
+  ASSERT_EQ(same_field_changes.size(), 3u);
+  EXPECT_EQ(same_field_changes[0].first, 1031);
+  EXPECT_EQ(same_field_changes[1].first, 1032);
+  EXPECT_EQ(same_field_changes[2].first, 1037);
+  EXPECT_EQ(kit::WDialogGetMenu(1031), 3);
+  EXPECT_EQ(kit::WDialogGetCheckBox(1032), 1);
+  EXPECT_EQ(kit::WDialogGetRadioButton(1033), 2);
+  EXPECT_TRUE(kt::dialog_visible(101));  // Esc and the close box leave it to the program
+  EXPECT_EQ(kt::dialog_title(101), "Kavlor v1.20");
+  EXPECT_TRUE(run.finished());
 }
 
 }  // namespace

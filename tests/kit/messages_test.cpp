@@ -1,0 +1,72 @@
+// Message boxes and the file-open dialog under the scripted driver.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "kit/driver.hpp"
+#include "kit/messages.hpp"
+
+namespace {
+
+namespace kd = kit::driver;
+using kit::driver::Script;
+
+TEST(Messages, MessageBoxesAreRecordedWithTheirButtonsIconAndText) {
+  kd::Run run{Script()};
+  EXPECT_EQ(kit::WMessageBox(kit::OkOnly, kit::StopIcon, 1, "Atomic number greater than 92.\rChange atomic number!",
+                             "ERROR"),
+            1);
+  EXPECT_EQ(kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1, "saved", ""), 1);
+  ASSERT_EQ(run.messages().size(), 2u);
+  const kd::RecordedMessage& first = run.messages()[0];
+  EXPECT_EQ(first.buttons, kit::OkOnly);
+  EXPECT_EQ(first.icon, kit::StopIcon);
+  EXPECT_EQ(first.default_button, 1);
+  EXPECT_EQ(first.text, "Atomic number greater than 92.\rChange atomic number!");
+  EXPECT_EQ(first.title, "ERROR");
+  EXPECT_EQ(run.messages()[1].icon, kit::InformationIcon);
+  EXPECT_NE(run.transcript().find("message box \"ERROR\" (icon 1): Atomic number greater than 92.|Change"),
+            std::string::npos);
+}
+
+TEST(Messages, TheFileDialogTakesTheScriptedAnswer) {
+  kd::Run run(Script().file_answer("/data/energies.dat").file_answer(std::nullopt));
+  std::string name(255, ' ');
+  kit::WSelectFile("Additional energies|*.dat;*.txt|", 0, name, "Load additional energies");
+  EXPECT_EQ(kit::query_dialog_info(4), 1);
+  EXPECT_EQ(name.size(), 255u);
+  EXPECT_EQ(name.substr(0, 18), "/data/energies.dat");
+  EXPECT_EQ(name.find_first_not_of(' ', 18), std::string::npos);
+
+  kit::WSelectFile("Additional energies|*.dat;*.txt|", 0, name, "Load additional energies");
+  EXPECT_EQ(kit::query_dialog_info(4), 0);
+  EXPECT_EQ(name.substr(0, 18), "/data/energies.dat");  // a cancel keeps the name
+  EXPECT_TRUE(run.finished());
+}
+
+TEST(Messages, AFileDialogWithoutItsAnswerNextFailsTheScript) {
+  kd::Run run(Script().step("something else", [] {}));
+  std::string name(255, ' ');
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    EXPECT_THROW(kit::WSelectFile("|*.dat|", 0, name, "Load additional energies"), kd::DriverExhausted);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message())
+                .find("the file dialog \"Load additional energies\" opened but the next action is something else"),
+            std::string::npos);
+}
+
+TEST(Messages, TheLastFileDialogsOutcomeIsResetBetweenRuns) {
+  {
+    kd::Run run(Script().file_answer("a.txt"));
+    std::string name(10, ' ');
+    kit::WSelectFile("|*.txt|", 0, name, "t");
+    EXPECT_EQ(kit::query_dialog_info(4), 1);
+  }
+  EXPECT_EQ(kit::query_dialog_info(4), 0);
+}
+
+}  // namespace
