@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,46 +149,72 @@ TEST(ElementMixture, EveryCallStartsAfresh) {
   EXPECT_FALSE(second.ok);  // row 1 is empty again
 }
 
-// The count dialog refuses what is no count of rows (an empty field gives the
-// kit's undefined integer) and stays open; its label names what is counted.
-TEST(CountDialog, RefusesAnEmptyCountAndShowsItsLabel) {
-  struct Case {
+// The count dialog refuses what is no count of rows, and stays open; its
+// label names what is counted. Typed numbers are read as typed, and the grid
+// and the rows have room for 10. (Typing into the spin field and leaving it
+// empty restores the last number, so the empty field is made directly.)
+TEST(CountDialog, RefusesACountOutsideZeroToTenAndStaysOpen) {
+  struct Form {
     const char* name;
     int (*ask)(MixtureInput&);
     std::string label;
     std::string_view message;
     int MixtureInput::*kept;
   };
-  const Case cases[] = {
+  const Form forms[] = {
       {"elements", ask_element_count, "number of elements", element_count_out_of_range_text,
        &MixtureInput::mixture_element_count},
       {"compounds", ask_compound_count, "Number of compounds", compound_count_out_of_range_text,
        &MixtureInput::mixture_compound_count},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    MixtureInput input;
-    int count = -1;
-    std::string label;
-    int kept_after_refusal = -1;
-    {
-      Script script;
-      script.check("label", [&] { label = kit::WDialogGetString(1003, 30); })
-          .type(count_dialog, count_field, "")
-          .click(count_dialog, 1)
-          .check("still open", [&] { kept_after_refusal = input.*c.kept; })
-          .type(count_dialog, count_field, "3")
-          .click(count_dialog, 1);
-      DriverRun run(std::move(script));
-      count = c.ask(input);
-      EXPECT_TRUE(run.finished()) << run.transcript();
-      expect_error_messages(run, {c.message});
+  const std::vector<std::function<void(Script&)>> refusals = {
+      [](Script& s) { s.type(count_dialog, count_field, "11"); },
+      [](Script& s) { s.type(count_dialog, count_field, "-1"); },
+      [](Script& s) { s.type(count_dialog, count_field, "2147483647"); },
+      [](Script& s) {
+        s.type(count_dialog, count_field, "5")  // the focus leaves the field
+            .step("empty the count field", [] { kit::WDialogPutString(count_field, ""); });
+      },
+  };
+  for (const Form& form : forms) {
+    for (std::size_t r = 0; r < refusals.size(); ++r) {
+      SCOPED_TRACE(std::string(form.name) + ", refusal " + std::to_string(r + 1));
+      MixtureInput input;
+      input.*form.kept = 7;
+      std::string label;
+      int kept_after_refusal = -1;
+      int count = -1;
+      {
+        Script script;
+        script.check("label", [&] { label = kit::WDialogGetString(1003, 30); });
+        refusals[r](script);
+        script.click(count_dialog, 1)
+            .check("still open", [&] { kept_after_refusal = input.*form.kept; })
+            .type(count_dialog, count_field, "3")
+            .click(count_dialog, 1);
+        DriverRun run(std::move(script));
+        count = form.ask(input);
+        EXPECT_TRUE(run.finished()) << run.transcript();
+        expect_error_messages(run, {form.message});
+      }
+      EXPECT_EQ(trim_trailing(label), form.label);
+      EXPECT_EQ(kept_after_refusal, 7);
+      EXPECT_EQ(count, 3);
+      EXPECT_EQ(input.*form.kept, 3);
     }
-    EXPECT_EQ(trim_trailing(label), c.label);
-    EXPECT_EQ(kept_after_refusal, 0);
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(input.*c.kept, 3);
   }
+}
+
+// A count of 0 is taken, and ends the definition without a message.
+TEST(ElementMixture, ACountOfZeroEndsTheDefinition) {
+  Script script;
+  script.type(count_dialog, count_field, "0").click(count_dialog, 1);
+  MixtureInput input;
+  input.mixture_element_count = 7;
+  const auto outcome = run_mixture(define_element_mixture, std::move(script), {}, input);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.input.mixture_element_count, 0);
+  expect_same_substance(outcome.substance, earlier_substance());
 }
 
 }  // namespace

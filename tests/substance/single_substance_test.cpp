@@ -97,8 +97,9 @@ TEST(SingleSubstance, RefusalShowsAnErrorAndKeepsTheDialogOpen) {
   const std::vector<ExpectedEntry> lead{{82, "Pb", "1"}};
   const std::vector<ExpectedEntry> water{{1, "H ", "0.111898"}, {8, "O ", "0.888102"}};
   const RefusalCase cases[] = {
-      {by_number, "", atomic_number_below_1_text, "8", oxygen},  // the kit's undefined integer
-      {by_number, "abc", atomic_number_below_1_text, "8", oxygen},
+      {by_number, "93", atomic_number_above_92_text, "8", oxygen},  // typed numbers are read as typed
+      {by_number, "0", atomic_number_below_1_text, "8", oxygen},
+      {by_number, "-26", atomic_number_below_1_text, "8", oxygen},
       {by_symbol, "fe", unknown_element_text, "Pb", lead},
       {by_symbol, "FE", unknown_element_text, "Pb", lead},
       {by_symbol, "", unknown_element_text, "Pb", lead},
@@ -143,6 +144,28 @@ TEST(SingleSubstance, RefusalShowsAnErrorAndKeepsTheDialogOpen) {
     EXPECT_TRUE(ok);
     expect_entries(substance, c.entries);
   }
+}
+
+// An empty atomic-number field gives the kit's undefined integer, which must
+// not become an atomic number. (Typing into the spin field and leaving it
+// empty restores the last number, so the field is emptied directly.)
+TEST(SingleSubstance, AnEmptyAtomicNumberIsRefused) {
+  Substance substance = earlier_substance();
+  bool ok = false;
+  {
+    Script script;
+    script.type(108, 1016, "30")
+        .step("empty the field", [] { kit::WDialogPutString(1016, ""); })
+        .click(108, 1)
+        .type(108, 1016, "8")
+        .click(108, 1);
+    DriverRun run(std::move(script));
+    define_element_by_number(substance, ok);
+    EXPECT_TRUE(run.finished()) << run.transcript();
+    expect_error_messages(run, {atomic_number_below_1_text});
+  }
+  EXPECT_TRUE(ok);
+  expect_entries(substance, {{8, "O ", "1"}});
 }
 
 // Esc, the close box, and push button 2 from the main dialog (its own Esc or
