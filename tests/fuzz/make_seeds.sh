@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Rebuilds the seed corpus of the data-file fuzz target from the bundled
-# param/ files: the whole set, its first records, the set without its last
-# file, and five empty files. The target's input is the five files joined
-# by the separator "=KAVLOR=" (see data_files_fuzzer.cpp).
+# Rebuilds the seed corpora that come from the repository's own inputs:
+#  - data_files: the bundled param/ files (the whole set, its first records,
+#    the set without its last file, five empty files), joined by the
+#    separator "=KAVLOR=" as data_files_fuzzer.cpp reads them;
+#  - resource: every dialog template with its text resource, joined the same
+#    way, and every menu template.
+# The other seeds (formulas, energy files) are written by hand.
 #
-#   bash tests/fuzz/make_data_seeds.sh
+#   bash tests/fuzz/make_seeds.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 separator='=KAVLOR='
+
+# --- data_files
 files=(param quilvane edges lines pelsik)
 # Bytes of one framed record of each file: 4 + fields + 4.
 record_bytes=(38 26 38 42 116)
@@ -39,3 +44,21 @@ join all 5 > "$out/bundled"
 join 3 5 > "$out/bundled_first_3_records"
 join 1 4 > "$out/bundled_first_record_no_pelsik"
 join 0 5 > "$out/five_empty_files"
+
+# --- resource
+out=tests/fuzz/corpus/resource
+mkdir -p "$out"
+for template in resources/dialogs/*.rc; do
+  id=$(basename "$template" .rc)
+  text=resources/dialogs/$id.txt
+  {
+    cat "$template"
+    if [[ -f $text ]]; then
+      printf '%s' "$separator"
+      cat "$text"
+    fi
+  } > "$out/dialog_$id"
+done
+for template in resources/menus/*.rc; do
+  cp "$template" "$out/menu_$(basename "$template" .rc)"
+done
