@@ -6,6 +6,7 @@
 
 #include "kit/events.hpp"
 #include "kit/kit_hooks.hpp"
+#include "kit/program.hpp"
 
 namespace kit {
 
@@ -55,6 +56,7 @@ void enable_message_type(int type, int enable) {
 // blocking then would wait for ever. So the wait first processes what is
 // pending, then lets the driver act, and blocks only when no driver runs.
 void wait_for_message(int& type, Message& message) {
+  initialise_kit(" ");
   for (;;) {
     if (!queue().empty()) {
       type = queue().front().type;

@@ -281,6 +281,10 @@ void KitDialog::place(int x, int y, int focus_field) {
   } else {
     move(x, y);
   }
+  // Focus field 0: no field has the focus. The dialog itself takes it, or Qt
+  // would give it to the first field on activation, and a click elsewhere
+  // would then report that field as left.
+  if (focus_field == 0 && !isVisible()) setFocus(Qt::OtherFocusReason);
   show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();  // offscreen has no stacking
   activateWindow();

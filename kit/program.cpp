@@ -20,6 +20,8 @@ char* application_argv[] = {application_name, nullptr};
 void initialise_kit(std::string_view) {
   if (QCoreApplication::instance() == nullptr)
     own_application = std::make_unique<QApplication>(application_argc, application_argv);
+  // The program ends through end_program, never because a window closed.
+  QApplication::setQuitOnLastWindowClosed(false);
   detail::watch_focus();
 }
 

@@ -156,6 +156,31 @@ TEST_F(MainDialog, RendersOffscreenToAPictureThatIsNotBlank) {
   EXPECT_EQ(QColor(image.pixel(plot.x + plot.width / 2, plot.y + 3)).blue() > 100, true);
 }
 
+TEST_F(MainDialog, ShownWithoutAFocusFieldNoFieldHasTheFocus) {
+  kit::enable_message_type(kit::FieldChanged, 1);
+  kit::WDialogShow(-1, -1, 0, kit::Modeless);
+  kt::process_events();
+  for (int id : kt::field_ids(101)) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(kt::field_has_focus(101, id));
+  }
+  // So choosing a type first reports the list alone, never the name field as left.
+  kit::driver::Run run(kit::driver::Script().choose(101, 1031, 2));
+  int type = 0;
+  kit::Message message;
+  kit::wait_for_message(type, message);
+  EXPECT_EQ(type, kit::FieldChanged);
+  EXPECT_EQ(message.first(), 1031);
+  EXPECT_EQ(message.second(), 1031);
+  EXPECT_TRUE(kt::queued_events().empty());
+}
+
+TEST_F(MainDialog, ShownWithAFocusFieldThatFieldHasIt) {
+  kit::WDialogShow(-1, -1, 1018, kit::Modeless);
+  kt::process_events();
+  EXPECT_TRUE(kt::field_has_focus(101, 1018));
+}
+
 TEST_F(MainDialog, IsDrivenAsItsLoopExpects) {
   kit::WDialogTitle("Kavlor v1.20");
   kit::enable_message_type(kit::FieldChanged, 1);
