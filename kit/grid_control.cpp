@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "kit/event_queue.hpp"
+#include "kit/events.hpp"
+#include "kit/kit_dialog.hpp"
 #include "kit/number_fields.hpp"
 
 namespace kit::detail {
@@ -14,7 +17,8 @@ GridControl::GridControl(std::vector<GridColumn> columns, int max_rows, QWidget*
   QStringList headings;
   for (const auto& c : columns_) headings << c.heading;
   setHorizontalHeaderLabels(headings);
-  for (int c = 0; c < column_count(); ++c) setColumnWidth(c, columns_[static_cast<std::size_t>(c)].width_pixels);
+  for (int c = 0; c < column_count(); ++c)
+    setColumnWidth(c, columns_[static_cast<std::size_t>(c)].width_pixels);
   setItemDelegate(new GridDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -78,6 +82,11 @@ void GridControl::type_text(int column, int row, const QString& text) {
     }
   }
   item_at(column, row)->setText(typed);
+  // A cell the user typed in is a field change of the grid, so that a dialog
+  // loop waiting on it can look at the grid again (enable its OK button).
+  const FieldRef owner = field_of_widget(this);
+  if (owner.field != nullptr)
+    post_event(FieldChanged, owner.dialog->dialog_id(), owner.field->id(), owner.field->id());
 }
 
 QString GridControl::cell_text(int column, int row) const {
@@ -103,7 +112,8 @@ int GridControl::current_row() const {
   return currentRow() < 0 ? 1 : currentRow() + 1;
 }
 
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
   const GridColumn& c = grid_->column(index.column() + 1);
   if (c.max_length > 0) editor->setMaxLength(c.max_length);
