@@ -197,7 +197,7 @@ TEST_F(ResultTableFlow, MeanFreePathFollowsTheDensityOfEachClick) {
       .type(101, 1018, "2")
       .click(101, 1028)
       .click(106, 1035)
-      .click(106, 2)
+      .close_box(106)
       .click(101, 1002);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
@@ -251,8 +251,8 @@ TEST_F(ResultTableFlow, FilesAreNamedAfterTheSubstanceInTheWorkingDirectory) {
   };
   for (const FileNameCase& c : cases) {
     SCOPED_TRACE(c.description);
-    ScratchDirectory own_directory;
-    link_bundled_data();
+    for (const auto& entry : fs::directory_iterator("."))
+      if (entry.path().filename() != "param") fs::remove(entry.path());
     state = std::make_unique<ProgramState>();
     const int dialog = c.button == 1025 ? 113 : 106;
     Script script;

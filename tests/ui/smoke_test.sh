@@ -31,6 +31,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     kill "$pid"
     exit 1
   fi
+  echo "window $window found"
   xdotool windowfocus --sync "$window"
   xdotool key Escape
   for attempt in $(seq 1 100); do
@@ -42,5 +43,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     kill "$pid"
     exit 1
   fi
-  wait "$pid"
+  status=0
+  wait "$pid" || status=$?
+  echo "kavlor ended with status $status"
+  exit "$status"
 ' smoke "$program"
