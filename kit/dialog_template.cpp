@@ -10,19 +10,32 @@ namespace kit {
 
 std::string_view control_kind_name(ControlKind kind) {
   switch (kind) {
-    case ControlKind::StaticText: return "static text";
-    case ControlKind::Picture: return "picture";
-    case ControlKind::PushButton: return "push button";
-    case ControlKind::DefaultPushButton: return "default push button";
-    case ControlKind::CheckBox: return "check box";
-    case ControlKind::RadioButton: return "radio button";
-    case ControlKind::GroupBox: return "group box";
-    case ControlKind::Edit: return "edit field";
-    case ControlKind::ComboBox: return "combo box";
-    case ControlKind::IntegerSpin: return "integer spin field";
-    case ControlKind::RealEdit: return "real edit field";
-    case ControlKind::IntegerEdit: return "integer edit field";
-    case ControlKind::Grid: return "grid";
+    case ControlKind::StaticText:
+      return "static text";
+    case ControlKind::Picture:
+      return "picture";
+    case ControlKind::PushButton:
+      return "push button";
+    case ControlKind::DefaultPushButton:
+      return "default push button";
+    case ControlKind::CheckBox:
+      return "check box";
+    case ControlKind::RadioButton:
+      return "radio button";
+    case ControlKind::GroupBox:
+      return "group box";
+    case ControlKind::Edit:
+      return "edit field";
+    case ControlKind::ComboBox:
+      return "combo box";
+    case ControlKind::IntegerSpin:
+      return "integer spin field";
+    case ControlKind::RealEdit:
+      return "real edit field";
+    case ControlKind::IntegerEdit:
+      return "integer edit field";
+    case ControlKind::Grid:
+      return "grid";
   }
   return "control";
 }
@@ -69,12 +82,18 @@ std::optional<ControlKind> kind_of(const std::string& class_name, std::uint32_t 
   if (name == "STATIC") return (bits & 0x1Fu) == 0x0Eu ? ControlKind::Picture : ControlKind::StaticText;
   if (name == "BUTTON") {
     switch (bits & 0x0Fu) {
-      case 0x0: return ControlKind::PushButton;
-      case 0x1: return ControlKind::DefaultPushButton;
-      case 0x3: return ControlKind::CheckBox;
-      case 0x7: return ControlKind::GroupBox;
-      case 0x9: return ControlKind::RadioButton;
-      default: return std::nullopt;
+      case 0x0:
+        return ControlKind::PushButton;
+      case 0x1:
+        return ControlKind::DefaultPushButton;
+      case 0x3:
+        return ControlKind::CheckBox;
+      case 0x7:
+        return ControlKind::GroupBox;
+      case 0x9:
+        return ControlKind::RadioButton;
+      default:
+        return std::nullopt;
     }
   }
   if (name == "EDIT") return ControlKind::Edit;
@@ -126,7 +145,8 @@ ControlTemplate read_control(RcReader& in) {
   } else {
     const auto form = std::find_if(std::begin(short_forms), std::end(short_forms),
                                    [&](const ShortForm& f) { return f.keyword == keyword.text; });
-    if (form == std::end(short_forms)) in.fail(keyword, "expected a control or END, found " + describe_token(keyword));
+    if (form == std::end(short_forms))
+      in.fail(keyword, "expected a control or END, found " + describe_token(keyword));
     control.class_name = std::string(form->class_name);
     bits.set = form->style | child_visible;
     if (form->has_text) {
@@ -145,15 +165,17 @@ ControlTemplate read_control(RcReader& in) {
   }
   control.style = bits.set & ~bits.cleared;
   const auto kind = kind_of(control.class_name, control.style);
-  if (!kind) in.fail(keyword, "unknown control class \"" + control.class_name + "\" or style for control " +
-                                  std::to_string(control.id));
+  if (!kind)
+    in.fail(keyword, "unknown control class \"" + control.class_name + "\" or style for control " +
+                         std::to_string(control.id));
   control.kind = *kind;
   return control;
 }
 
 }  // namespace
 
-DialogTemplate parse_dialog_template(std::string_view source, std::string_view resource_name, int expected_id) {
+DialogTemplate parse_dialog_template(std::string_view source, std::string_view resource_name,
+                                     int expected_id) {
   RcReader in(tokenize_resource_script(source, resource_name), resource_name);
   DialogTemplate dialog;
   const RcToken& id_token = in.peek();
@@ -211,12 +233,14 @@ DialogTemplate parse_dialog_template(std::string_view source, std::string_view r
   in.next();  // BEGIN
   while (!in.at_word("END")) {
     if (in.at(RcToken::Kind::End)) in.fail_here("the dialog has no END");
-    if (!in.at(RcToken::Kind::Word)) in.fail_here("expected a control or END, found " + describe_token(in.peek()));
+    if (!in.at(RcToken::Kind::Word))
+      in.fail_here("expected a control or END, found " + describe_token(in.peek()));
     ControlTemplate control = read_control(in);
     if (control.id != -1) {
       if (const ControlTemplate* earlier = dialog.find(control.id))
         in.fail(RcToken{RcToken::Kind::Word, {}, 0, control.line},
-                "control id " + std::to_string(control.id) + " used before on line " + std::to_string(earlier->line));
+                "control id " + std::to_string(control.id) + " used before on line " +
+                    std::to_string(earlier->line));
     }
     dialog.controls.push_back(std::move(control));
   }

@@ -12,7 +12,7 @@ namespace kit {
 
 enum class ControlKind {
   StaticText,
-  Picture,            //!< Static with SS_BITMAP; text names the bitmap
+  Picture,  //!< Static with SS_BITMAP; text names the bitmap
   PushButton,
   DefaultPushButton,  //!< the only button that answers Enter
   CheckBox,
@@ -72,6 +72,7 @@ struct DialogTemplate {
 // Parses one DIALOG template. `resource_name` ("dialogs/108.rc") goes into
 // every error message with the line at fault; `expected_id` (0: any) is the
 // number the file is named after.
-DialogTemplate parse_dialog_template(std::string_view source, std::string_view resource_name, int expected_id = 0);
+DialogTemplate parse_dialog_template(std::string_view source, std::string_view resource_name,
+                                     int expected_id = 0);
 
 }  // namespace kit

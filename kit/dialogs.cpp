@@ -49,18 +49,25 @@ std::optional<QString> field_text(const Field& field) {
   QWidget* w = field.widget;
   switch (field.kind()) {
     case ControlKind::StaticText:
-    case ControlKind::Picture: return static_cast<QLabel*>(w)->text();
-    case ControlKind::GroupBox: return static_cast<QGroupBox*>(w)->title();
+    case ControlKind::Picture:
+      return static_cast<QLabel*>(w)->text();
+    case ControlKind::GroupBox:
+      return static_cast<QGroupBox*>(w)->title();
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton: return static_cast<QAbstractButton*>(w)->text();
+    case ControlKind::RadioButton:
+      return static_cast<QAbstractButton*>(w)->text();
     case ControlKind::Edit:
     case ControlKind::RealEdit:
-    case ControlKind::IntegerEdit: return static_cast<QLineEdit*>(w)->text();
-    case ControlKind::ComboBox: return static_cast<QComboBox*>(w)->currentText();
-    case ControlKind::IntegerSpin: return static_cast<IntegerSpinBox*>(w)->text_shown();
-    case ControlKind::Grid: return std::nullopt;
+    case ControlKind::IntegerEdit:
+      return static_cast<QLineEdit*>(w)->text();
+    case ControlKind::ComboBox:
+      return static_cast<QComboBox*>(w)->currentText();
+    case ControlKind::IntegerSpin:
+      return static_cast<IntegerSpinBox*>(w)->text_shown();
+    case ControlKind::Grid:
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -70,7 +77,8 @@ std::optional<double> numeric_value(const Field& field) {
     case ControlKind::IntegerSpin:
       return number_field_value(static_cast<IntegerSpinBox*>(field.widget)->text_shown(), std::nullopt, true);
     case ControlKind::IntegerEdit:
-    case ControlKind::RealEdit: return static_cast<NumberEdit*>(field.widget)->value();
+    case ControlKind::RealEdit:
+      return static_cast<NumberEdit*>(field.widget)->value();
     default: {
       const auto text = field_text(field);
       return text ? number_field_value(*text, std::nullopt, false) : std::nullopt;
@@ -143,24 +151,36 @@ void WDialogPutString(int field, std::string_view text) {
   const QString value = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
   QWidget* w = f->widget;
   switch (f->kind()) {
-    case ControlKind::StaticText: static_cast<QLabel*>(w)->setText(value); break;
-    case ControlKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(value); break;
+    case ControlKind::StaticText:
+      static_cast<QLabel*>(w)->setText(value);
+      break;
+    case ControlKind::GroupBox:
+      static_cast<QGroupBox*>(w)->setTitle(value);
+      break;
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton: static_cast<QAbstractButton*>(w)->setText(value); break;
+    case ControlKind::RadioButton:
+      static_cast<QAbstractButton*>(w)->setText(value);
+      break;
     case ControlKind::Edit:
     case ControlKind::RealEdit:
-    case ControlKind::IntegerEdit: static_cast<QLineEdit*>(w)->setText(value); break;
+    case ControlKind::IntegerEdit:
+      static_cast<QLineEdit*>(w)->setText(value);
+      break;
     case ControlKind::ComboBox:
       if (static_cast<QComboBox*>(w)->isEditable())
         static_cast<QComboBox*>(w)->setEditText(value);
       else
         detail::wrong_kind("WDialogPutString", *f);
       break;
-    case ControlKind::IntegerSpin: static_cast<detail::IntegerSpinBox*>(w)->set_text_shown(value); break;
+    case ControlKind::IntegerSpin:
+      static_cast<detail::IntegerSpinBox*>(w)->set_text_shown(value);
+      break;
     case ControlKind::Picture:
-    case ControlKind::Grid: detail::wrong_kind("WDialogPutString", *f); break;
+    case ControlKind::Grid:
+      detail::wrong_kind("WDialogPutString", *f);
+      break;
   }
 }
 
@@ -208,7 +228,8 @@ int WDialogGetMenu(int field) {
   const auto* combo = static_cast<QComboBox*>(f->widget);
   const int index = combo->currentIndex();
   // A list with an edit part: text typed over the choice is no item.
-  if (index < 0 || (combo->isEditable() && combo->currentText() != combo->itemText(index))) return undefined_integer;
+  if (index < 0 || (combo->isEditable() && combo->currentText() != combo->itemText(index)))
+    return undefined_integer;
   return index + 1;
 }
 

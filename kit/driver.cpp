@@ -26,7 +26,9 @@ struct ActionError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string name_of(int dialog, int field) { return std::to_string(dialog) + "/" + std::to_string(field); }
+std::string name_of(int dialog, int field) {
+  return std::to_string(dialog) + "/" + std::to_string(field);
+}
 
 KitDialog& shown_dialog(int dialog) {
   KitDialog* d = detail::find_dialog(dialog);
@@ -37,7 +39,8 @@ KitDialog& shown_dialog(int dialog) {
 
 Field& field_in(KitDialog& d, int field) {
   Field* f = d.field(field);
-  if (f == nullptr) throw ActionError("dialog " + std::to_string(d.dialog_id()) + " has no field " + std::to_string(field));
+  if (f == nullptr)
+    throw ActionError("dialog " + std::to_string(d.dialog_id()) + " has no field " + std::to_string(field));
   return *f;
 }
 
@@ -65,10 +68,14 @@ QLineEdit* text_part(Field& f) {
   switch (f.kind()) {
     case ControlKind::Edit:
     case ControlKind::RealEdit:
-    case ControlKind::IntegerEdit: return static_cast<QLineEdit*>(f.widget);
-    case ControlKind::IntegerSpin: return static_cast<detail::IntegerSpinBox*>(f.widget)->edit();
-    case ControlKind::ComboBox: return static_cast<QComboBox*>(f.widget)->lineEdit();
-    default: return nullptr;
+    case ControlKind::IntegerEdit:
+      return static_cast<QLineEdit*>(f.widget);
+    case ControlKind::IntegerSpin:
+      return static_cast<detail::IntegerSpinBox*>(f.widget)->edit();
+    case ControlKind::ComboBox:
+      return static_cast<QComboBox*>(f.widget)->lineEdit();
+    default:
+      return nullptr;
   }
 }
 
@@ -120,7 +127,8 @@ struct RunState {
   bool perform_next() {
     if (next >= actions.size()) fail("the program waits for an event but the script has no action left");
     Script::Action& action = actions[next];
-    if (action.is_file_answer) fail("the program waits for an event but the next action answers a file dialog");
+    if (action.is_file_answer)
+      fail("the program waits for an event but the next action answers a file dialog");
     ++next;
     lines.push_back(action.description);
     try {
@@ -136,8 +144,8 @@ struct RunState {
     std::string shown = request.text;
     for (char& c : shown)
       if (c == '\r') c = '|';
-    lines.push_back("message box \"" + request.title + "\" (icon " + std::to_string(request.icon) + "): " + shown +
-                    " -> OK");
+    lines.push_back("message box \"" + request.title + "\" (icon " + std::to_string(request.icon) +
+                    "): " + shown + " -> OK");
     messages.push_back(std::move(m));
     return 1;
   }
@@ -160,124 +168,127 @@ void note(const std::string& text) {
 }  // namespace
 
 Script& Script::type(int dialog, int field, std::string text) {
-  actions.push_back(make_action("type \"" + text + "\" into " + name_of(dialog, field), [dialog, field, text] {
-                       KitDialog& d = shown_dialog(dialog);
-                       Field& f = field_in(d, field);
-                       QLineEdit* edit = text_part(f);
-                       if (edit == nullptr) throw ActionError("field " + std::to_string(field) + " takes no typing");
-                       if (!f.widget->isEnabled() || edit->isReadOnly()) {
-                         note(f.widget->isEnabled() ? "read-only: nothing happens" : "disabled: nothing happens");
-                         return;
-                       }
-                       activate(d);
-                       f.widget->setFocus(Qt::TabFocusReason);
-                       detail::process_pending_events();
-                       edit->selectAll();
-                       edit->del();
-                       edit->insert(QString::fromStdString(text));
-                       // Tab: the focus leaves the field, as after typing.
-                       send_key(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f.widget, Qt::Key_Tab);
-                     }));
+  actions.push_back(make_action("type \"" + text + "\" into " + name_of(dialog, field), [dialog, field,
+                                                                                         text] {
+    KitDialog& d = shown_dialog(dialog);
+    Field& f = field_in(d, field);
+    QLineEdit* edit = text_part(f);
+    if (edit == nullptr) throw ActionError("field " + std::to_string(field) + " takes no typing");
+    if (!f.widget->isEnabled() || edit->isReadOnly()) {
+      note(f.widget->isEnabled() ? "read-only: nothing happens" : "disabled: nothing happens");
+      return;
+    }
+    activate(d);
+    f.widget->setFocus(Qt::TabFocusReason);
+    detail::process_pending_events();
+    edit->selectAll();
+    edit->del();
+    edit->insert(QString::fromStdString(text));
+    // Tab: the focus leaves the field, as after typing.
+    send_key(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f.widget, Qt::Key_Tab);
+  }));
   return *this;
 }
 
 Script& Script::choose(int dialog, int field, int item) {
-  actions.push_back(make_action("choose item " + std::to_string(item) + " of " + name_of(dialog, field), [dialog, field, item] {
-                       KitDialog& d = shown_dialog(dialog);
-                       Field& f = field_in(d, field);
-                       auto* combo = qobject_cast<QComboBox*>(f.widget);
-                       if (combo == nullptr) throw ActionError("field " + std::to_string(field) + " is no list");
-                       if (item < 1 || item > combo->count())
-                         throw ActionError("the list has " + std::to_string(combo->count()) + " items");
-                       if (!combo->isEnabled()) {
-                         note("disabled: nothing happens");
-                         return;
-                       }
-                       activate(d);
-                       click_focus(combo);
-                       detail::process_pending_events();
-                       combo->setCurrentIndex(item - 1);
-                       emit combo->activated(item - 1);  // what a choice in the drop-down list emits
-                     }));
+  actions.push_back(make_action(
+      "choose item " + std::to_string(item) + " of " + name_of(dialog, field), [dialog, field, item] {
+        KitDialog& d = shown_dialog(dialog);
+        Field& f = field_in(d, field);
+        auto* combo = qobject_cast<QComboBox*>(f.widget);
+        if (combo == nullptr) throw ActionError("field " + std::to_string(field) + " is no list");
+        if (item < 1 || item > combo->count())
+          throw ActionError("the list has " + std::to_string(combo->count()) + " items");
+        if (!combo->isEnabled()) {
+          note("disabled: nothing happens");
+          return;
+        }
+        activate(d);
+        click_focus(combo);
+        detail::process_pending_events();
+        combo->setCurrentIndex(item - 1);
+        emit combo->activated(item - 1);  // what a choice in the drop-down list emits
+      }));
   return *this;
 }
 
 Script& Script::click(int dialog, int control) {
   actions.push_back(make_action("click " + name_of(dialog, control), [dialog, control] {
-                       KitDialog& d = shown_dialog(dialog);
-                       Field& f = field_in(d, control);
-                       auto* button = qobject_cast<QAbstractButton*>(f.widget);
-                       if (button == nullptr || f.kind() == ControlKind::GroupBox)
-                         throw ActionError("control " + std::to_string(control) + " is a " +
-                                           std::string(control_kind_name(f.kind())) + ", nothing to click");
-                       if (!button->isEnabled() || !button->isVisible()) {
-                         note(button->isEnabled() ? "hidden: nothing happens" : "disabled: nothing happens");
-                         return;
-                       }
-                       activate(d);
-                       click_focus(button);
-                       detail::process_pending_events();
-                       button->click();
-                     }));
+    KitDialog& d = shown_dialog(dialog);
+    Field& f = field_in(d, control);
+    auto* button = qobject_cast<QAbstractButton*>(f.widget);
+    if (button == nullptr || f.kind() == ControlKind::GroupBox)
+      throw ActionError("control " + std::to_string(control) + " is a " +
+                        std::string(control_kind_name(f.kind())) + ", nothing to click");
+    if (!button->isEnabled() || !button->isVisible()) {
+      note(button->isEnabled() ? "hidden: nothing happens" : "disabled: nothing happens");
+      return;
+    }
+    activate(d);
+    click_focus(button);
+    detail::process_pending_events();
+    button->click();
+  }));
   return *this;
 }
 
 Script& Script::cell(int dialog, int grid, int column, int row, std::string text) {
-  actions.push_back(make_action("type \"" + text + "\" into cell (" + std::to_string(column) + ", " + std::to_string(row) +
-                         ") of " + name_of(dialog, grid),
-                     [dialog, grid, column, row, text] {
-                       KitDialog& d = shown_dialog(dialog);
-                       Field& f = field_in(d, grid);
-                       detail::GridControl& g = grid_cell_of(f, column, row);
-                       if (!g.isEnabled() || g.column(column).read_only) {
-                         note(g.isEnabled() ? "read-only column: nothing happens" : "disabled: nothing happens");
-                         return;
-                       }
-                       activate(d);
-                       click_focus(&g);
-                       g.setCurrentCell(row - 1, column - 1);
-                       detail::process_pending_events();
-                       g.type_text(column, row, QString::fromStdString(text));
-                     }));
+  actions.push_back(make_action("type \"" + text + "\" into cell (" + std::to_string(column) + ", " +
+                                    std::to_string(row) + ") of " + name_of(dialog, grid),
+                                [dialog, grid, column, row, text] {
+                                  KitDialog& d = shown_dialog(dialog);
+                                  Field& f = field_in(d, grid);
+                                  detail::GridControl& g = grid_cell_of(f, column, row);
+                                  if (!g.isEnabled() || g.column(column).read_only) {
+                                    note(g.isEnabled() ? "read-only column: nothing happens"
+                                                       : "disabled: nothing happens");
+                                    return;
+                                  }
+                                  activate(d);
+                                  click_focus(&g);
+                                  g.setCurrentCell(row - 1, column - 1);
+                                  detail::process_pending_events();
+                                  g.type_text(column, row, QString::fromStdString(text));
+                                }));
   return *this;
 }
 
 Script& Script::current_cell(int dialog, int grid, int column, int row) {
-  actions.push_back(make_action("move to cell (" + std::to_string(column) + ", " + std::to_string(row) + ") of " +
-                         name_of(dialog, grid),
-                     [dialog, grid, column, row] {
-                       KitDialog& d = shown_dialog(dialog);
-                       Field& f = field_in(d, grid);
-                       detail::GridControl& g = grid_cell_of(f, column, row);
-                       if (!g.isEnabled()) {
-                         note("disabled: nothing happens");
-                         return;
-                       }
-                       activate(d);
-                       click_focus(&g);
-                       g.setCurrentCell(row - 1, column - 1);
-                     }));
+  actions.push_back(make_action("move to cell (" + std::to_string(column) + ", " + std::to_string(row) +
+                                    ") of " + name_of(dialog, grid),
+                                [dialog, grid, column, row] {
+                                  KitDialog& d = shown_dialog(dialog);
+                                  Field& f = field_in(d, grid);
+                                  detail::GridControl& g = grid_cell_of(f, column, row);
+                                  if (!g.isEnabled()) {
+                                    note("disabled: nothing happens");
+                                    return;
+                                  }
+                                  activate(d);
+                                  click_focus(&g);
+                                  g.setCurrentCell(row - 1, column - 1);
+                                }));
   return *this;
 }
 
 Script& Script::escape(int dialog) {
   actions.push_back(make_action("press Esc in dialog " + std::to_string(dialog), [dialog] {
-                       KitDialog& d = shown_dialog(dialog);
-                       activate(d);
-                       QWidget* target = QApplication::focusWidget();
-                       if (target == nullptr || target->window() != &d) target = &d;
-                       send_key(target, Qt::Key_Escape);
-                     }));
+    KitDialog& d = shown_dialog(dialog);
+    activate(d);
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != &d) target = &d;
+    send_key(target, Qt::Key_Escape);
+  }));
   return *this;
 }
 
 Script& Script::close_box(int dialog) {
   actions.push_back(make_action("click the close box of dialog " + std::to_string(dialog), [dialog] {
-                       KitDialog& d = shown_dialog(dialog);
-                       if (!d.windowFlags().testFlag(Qt::WindowCloseButtonHint))
-                         throw ActionError("dialog " + std::to_string(dialog) + " has no close box");
-                       d.close();
-                     }));
+    KitDialog& d = shown_dialog(dialog);
+    if (!d.windowFlags().testFlag(Qt::WindowCloseButtonHint))
+      throw ActionError("dialog " + std::to_string(dialog) + " has no close box");
+    d.close();
+  }));
   return *this;
 }
 
@@ -305,7 +316,8 @@ Run::Run(Script script) : state_(std::make_unique<RunState>()) {
   active_run = state_.get();
   RunState* state = state_.get();
   detail::set_idle_handler([state] { return state->perform_next(); });
-  detail::set_message_box_handler([state](const detail::MessageBoxRequest& r) { return state->answer_message(r); });
+  detail::set_message_box_handler(
+      [state](const detail::MessageBoxRequest& r) { return state->answer_message(r); });
   detail::set_file_handler([state](const detail::FileRequest& r) { return state->answer_file(r); });
 }
 
@@ -314,8 +326,14 @@ Run::~Run() {
   if (active_run == state_.get()) active_run = nullptr;
 }
 
-bool Run::finished() const { return state_->next >= state_->actions.size(); }
-const std::vector<RecordedMessage>& Run::messages() const { return state_->messages; }
-std::string Run::transcript() const { return state_->transcript(); }
+bool Run::finished() const {
+  return state_->next >= state_->actions.size();
+}
+const std::vector<RecordedMessage>& Run::messages() const {
+  return state_->messages;
+}
+std::string Run::transcript() const {
+  return state_->transcript();
+}
 
 }  // namespace kit::driver

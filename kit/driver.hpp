@@ -41,16 +41,18 @@ struct RecordedMessage {
 
 class Script {
  public:
-  Script& type(int dialog, int field, std::string text);   // replaces the text; the focus then leaves the field
-  Script& choose(int dialog, int field, int item);          // list item 1..n
-  Script& click(int dialog, int control);                   // push button, check box or radio button
+  Script& type(int dialog, int field,
+               std::string text);                   // replaces the text; the focus then leaves the field
+  Script& choose(int dialog, int field, int item);  // list item 1..n
+  Script& click(int dialog, int control);           // push button, check box or radio button
   Script& cell(int dialog, int grid, int column, int row, std::string text);  // type into a grid cell
-  Script& current_cell(int dialog, int grid, int column, int row);           // move the current cell
-  Script& escape(int dialog);                               // Esc in the dialog
-  Script& close_box(int dialog);                            // the dialog's close box
-  Script& file_answer(std::optional<std::string> path);     // next WSelectFile: a path, or cancel (nullopt)
+  Script& current_cell(int dialog, int grid, int column, int row);            // move the current cell
+  Script& escape(int dialog);                                                 // Esc in the dialog
+  Script& close_box(int dialog);                                              // the dialog's close box
+  Script& file_answer(std::optional<std::string> path);  // next WSelectFile: a path, or cancel (nullopt)
   Script& check(std::string description, std::function<void()> body);  // runs at this point of the flow
-  Script& step(std::string description, std::function<void()> body);   // any other user action (a menu command)
+  Script& step(std::string description,
+               std::function<void()> body);  // any other user action (a menu command)
 
   struct Action {
     std::string description;
@@ -77,7 +79,7 @@ class Run {
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
-  bool finished() const;                               // every action performed
+  bool finished() const;  // every action performed
   const std::vector<RecordedMessage>& messages() const;
   std::string transcript() const;
 

@@ -46,7 +46,9 @@ void post_event(int type, int window, int first, int second) {
   queue().push_back(event);
 }
 
-void clear_events() { queue().clear(); }
+void clear_events() {
+  queue().clear();
+}
 
 void enable_message_type(int type, int enable) {
   if (type >= 0 && type < 32) enabled_types()[static_cast<std::size_t>(type)] = enable != 0;
@@ -73,7 +75,9 @@ void wait_for_message(int& type, Message& message) {
 
 namespace detail {
 
-unsigned long events_taken() { return taken_count; }
+unsigned long events_taken() {
+  return taken_count;
+}
 
 void process_pending_events() {
   if (QCoreApplication::instance() == nullptr) return;
@@ -99,7 +103,8 @@ namespace kit::testing {
 
 std::vector<QueuedEvent> queued_events() {
   std::vector<QueuedEvent> events;
-  for (const auto& e : queue()) events.push_back({e.type, e.message.window(), e.message.first(), e.message.second()});
+  for (const auto& e : queue())
+    events.push_back({e.type, e.message.window(), e.message.first(), e.message.second()});
   return events;
 }
 

@@ -38,7 +38,7 @@ class GridControl : public QTableWidget {
   void delete_rows(int row, int count);
   bool has_cell(int column, int row) const;
 
-  void put_text(int column, int row, const QString& text);  // as the program writes it
+  void put_text(int column, int row, const QString& text);   // as the program writes it
   void type_text(int column, int row, const QString& text);  // as a user types it: length, range
   QString cell_text(int column, int row) const;
   bool holds_value(int column, int row) const;
@@ -58,7 +58,8 @@ class GridControl : public QTableWidget {
 class GridDelegate : public QStyledItemDelegate {
  public:
   explicit GridDelegate(GridControl* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 

@@ -93,9 +93,13 @@ int query_grid_info(int field, int code) {
   auto* grid = grid_of("query_grid_info", field);
   if (grid == nullptr) return 0;
   switch (code) {
-    case 3: return grid->rowCount();
-    case 5: return grid->current_row();
-    default: detail::record_error("query_grid_info: unknown code " + std::to_string(code)); return 0;
+    case 3:
+      return grid->rowCount();
+    case 5:
+      return grid->current_row();
+    default:
+      detail::record_error("query_grid_info: unknown code " + std::to_string(code));
+      return 0;
   }
 }
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   kit::initialise_kit(" ");
 
   kit::detail::set_fallback_handlers(
-      [] () -> bool {
+      []() -> bool {
         ADD_FAILURE() << "the program waits for an event but no script runs (kit::driver::Run)";
         throw kit::driver::DriverExhausted("no script");
       },

@@ -37,13 +37,16 @@ QFont dialog_font(const std::string& face, double points) {
 
 BaseUnits base_units_of(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return BaseUnits{(letters / 26 + 1) / 2, metrics.height()};
 }
 
 namespace {
 
-QColor colour_of(const std::array<int, 3>& rgb) { return QColor(rgb[0], rgb[1], rgb[2]); }
+QColor colour_of(const std::array<int, 3>& rgb) {
+  return QColor(rgb[0], rgb[1], rgb[2]);
+}
 bool is_default_colour(const std::array<int, 3>& rgb) {
   return std::any_of(rgb.begin(), rgb.end(), [](int c) { return c > 255; });
 }
@@ -52,8 +55,10 @@ bool takes_focus(ControlKind kind) {
   switch (kind) {
     case ControlKind::StaticText:
     case ControlKind::Picture:
-    case ControlKind::GroupBox: return false;
-    default: return true;
+    case ControlKind::GroupBox:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -67,7 +72,8 @@ KitDialog::KitDialog(const DialogResources& resources) : QDialog(nullptr), templ
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
   if (template_.has(style::caption)) flags |= Qt::WindowTitleHint;
   if (template_.has(style::system_menu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (template_.has(style::system_menu) && template_.has(style::minimise_box)) flags |= Qt::WindowMinimizeButtonHint;
+  if (template_.has(style::system_menu) && template_.has(style::minimise_box))
+    flags |= Qt::WindowMinimizeButtonHint;
   setWindowFlags(flags);
   setFixedSize(horizontal_pixels(units_, template_.width), vertical_pixels(units_, template_.height));
   build_controls(resources);
@@ -95,7 +101,8 @@ void KitDialog::build_controls(const DialogResources& resources) {
     if (control.has(style::group)) ++group;
     Field field;
     field.control = control;
-    if (const auto it = resources.text.ranges.find(control.id); it != resources.text.ranges.end()) field.range = it->second;
+    if (const auto it = resources.text.ranges.find(control.id); it != resources.text.ranges.end())
+      field.range = it->second;
     if (control.kind == ControlKind::RadioButton) field.radio_group = group;
     field.widget = build_control(field, resources);
     if (control.kind == ControlKind::RadioButton) {
@@ -109,8 +116,8 @@ void KitDialog::build_controls(const DialogResources& resources) {
     apply_text_resource(field, resources.text);
     QWidget* widget = field.widget;
     const ControlTemplate& c = field.control;
-    QRect box(horizontal_pixels(units_, c.x), vertical_pixels(units_, c.y), horizontal_pixels(units_, c.width),
-              vertical_pixels(units_, c.height));
+    QRect box(horizontal_pixels(units_, c.x), vertical_pixels(units_, c.y),
+              horizontal_pixels(units_, c.width), vertical_pixels(units_, c.height));
     if (c.kind == ControlKind::ComboBox)  // the template's height includes the drop-down list
       box.setHeight(std::min(box.height(), widget->sizeHint().height()));
     widget->setGeometry(box);
@@ -136,18 +143,21 @@ QWidget* KitDialog::build_control(Field& field, const DialogResources& resources
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       const auto align = c.style & style::static_alignment;
-      label->setAlignment(Qt::AlignTop | (align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft));
+      label->setAlignment(Qt::AlignTop | (align == 1   ? Qt::AlignHCenter
+                                          : align == 2 ? Qt::AlignRight
+                                                       : Qt::AlignLeft));
       return label;
     }
     case ControlKind::Picture: {
       auto* label = new QLabel(this);
       QPixmap picture;
       const auto bytes = read_resource("bitmaps/" + c.text + ".png");
-      if (bytes && picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()), "PNG"))
+      if (bytes && picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                        static_cast<uint>(bytes->size()), "PNG"))
         label->setPixmap(picture);
       else
-        record_error("dialog " + std::to_string(template_.id) + ": no picture bitmaps/" + c.text + ".png for control " +
-                     std::to_string(id));
+        record_error("dialog " + std::to_string(template_.id) + ": no picture bitmaps/" + c.text +
+                     ".png for control " + std::to_string(id));
       label->setScaledContents(true);
       return label;
     }
@@ -167,10 +177,12 @@ QWidget* KitDialog::build_control(Field& field, const DialogResources& resources
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, this);
       radio->setAutoExclusive(false);  // exclusive within its group only (a QButtonGroup)
-      connect(radio, &QRadioButton::clicked, this, [this, id] { post_event(FieldChanged, dialog_id(), id, id); });
+      connect(radio, &QRadioButton::clicked, this,
+              [this, id] { post_event(FieldChanged, dialog_id(), id, id); });
       return radio;
     }
-    case ControlKind::GroupBox: return new QGroupBox(text, this);
+    case ControlKind::GroupBox:
+      return new QGroupBox(text, this);
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(text, this);
       edit->setReadOnly(c.has(style::edit_read_only));
@@ -181,7 +193,8 @@ QWidget* KitDialog::build_control(Field& field, const DialogResources& resources
       auto* combo = new QComboBox(this);
       combo->setEditable((c.style & style::combo_drop_down_list) != style::combo_drop_down_list);
       combo->setInsertPolicy(QComboBox::NoInsert);
-      connect(combo, &QComboBox::activated, this, [this, id] { post_event(FieldChanged, dialog_id(), id, id); });
+      connect(combo, &QComboBox::activated, this,
+              [this, id] { post_event(FieldChanged, dialog_id(), id, id); });
       return combo;
     }
     case ControlKind::IntegerSpin: {
@@ -205,20 +218,23 @@ QWidget* KitDialog::build_control(Field& field, const DialogResources& resources
       const TextResource::Grid& declared = resources.text.grids.at(id);
       const DialogResources columns = load_dialog_resources(declared.column_template);
       if (static_cast<int>(columns.dialog.controls.size()) < declared.columns)
-        throw ResourceError("dialogs/" + std::to_string(template_.id) + ".txt line " + std::to_string(declared.line) +
-                            ": grid " + std::to_string(id) + " has " + std::to_string(declared.columns) +
-                            " columns but template " + std::to_string(declared.column_template) + " only " +
+        throw ResourceError("dialogs/" + std::to_string(template_.id) + ".txt line " +
+                            std::to_string(declared.line) + ": grid " + std::to_string(id) + " has " +
+                            std::to_string(declared.columns) + " columns but template " +
+                            std::to_string(declared.column_template) + " only " +
                             std::to_string(columns.dialog.controls.size()) + " controls");
       std::vector<GridColumn> grid_columns;
       for (int i = 0; i < declared.columns; ++i) {
         const ControlTemplate& column = columns.dialog.controls[static_cast<std::size_t>(i)];
         GridColumn g;
         g.kind = column.kind;
-        if (g.kind != ControlKind::RealEdit && g.kind != ControlKind::IntegerEdit && g.kind != ControlKind::IntegerSpin)
+        if (g.kind != ControlKind::RealEdit && g.kind != ControlKind::IntegerEdit &&
+            g.kind != ControlKind::IntegerSpin)
           g.kind = ControlKind::Edit;
         g.heading = QString::fromStdString(column.text);
         g.width_pixels = horizontal_pixels(units_, column.width);
-        if (const auto r = columns.text.ranges.find(column.id); r != columns.text.ranges.end()) g.range = r->second;
+        if (const auto r = columns.text.ranges.find(column.id); r != columns.text.ranges.end())
+          g.range = r->second;
         if (const auto l = columns.text.lengths.find(column.id); l != columns.text.lengths.end())
           g.max_length = l->second.characters;
         g.read_only = column.has(style::edit_read_only);
@@ -226,7 +242,8 @@ QWidget* KitDialog::build_control(Field& field, const DialogResources& resources
       }
       auto* grid = new GridControl(std::move(grid_columns), declared.rows, this);
       grid->setFrameShape(c.has(style::border) ? QFrame::StyledPanel : QFrame::NoFrame);
-      grid->setVerticalScrollBarPolicy(c.has(style::vertical_scroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+      grid->setVerticalScrollBarPolicy(c.has(style::vertical_scroll) ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
       field.grid = grid;
       return grid;
     }
@@ -256,7 +273,8 @@ void KitDialog::apply_text_resource(Field& field, const TextResource& text) {
     QPalette palette = widget->palette();
     if (!is_default_colour(it->second.text)) {
       const QColor colour = colour_of(it->second.text);
-      for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, colour);
+      for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, colour);
     }
     if (!is_default_colour(it->second.background)) {
       const QColor colour = colour_of(it->second.background);
@@ -292,7 +310,8 @@ void KitDialog::place(int x, int y, int focus_field) {
     if (Field* f = field(focus_field))
       f->widget->setFocus(Qt::OtherFocusReason);
     else
-      record_error("WDialogShow: no field " + std::to_string(focus_field) + " in dialog " + std::to_string(dialog_id()));
+      record_error("WDialogShow: no field " + std::to_string(focus_field) + " in dialog " +
+                   std::to_string(dialog_id()));
   }
 }
 
@@ -333,7 +352,9 @@ void KitDialog::button_pressed(int id) {
 }
 
 // Esc: a modeless dialog stays open and tells the program, which unloads it.
-void KitDialog::reject() { button_pressed(2); }
+void KitDialog::reject() {
+  button_pressed(2);
+}
 
 void KitDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
@@ -349,8 +370,12 @@ namespace {
 KitDialog* current = nullptr;
 }
 
-KitDialog* current_dialog() { return current; }
-void set_current_dialog(KitDialog* dialog) { current = dialog; }
+KitDialog* current_dialog() {
+  return current;
+}
+void set_current_dialog(KitDialog* dialog) {
+  current = dialog;
+}
 
 KitDialog* find_dialog(int dialog_id) {
   auto& dialogs = loaded_dialogs();
@@ -389,7 +414,8 @@ void watch_focus() {
     if (from.field == nullptr) return;
     const FieldRef to = field_of_widget(now);
     if (to.field == from.field) return;  // within one control (a list's popup, a grid's cell editor)
-    post_event(FieldChanged, from.dialog->dialog_id(), from.field->id(), to.field != nullptr ? to.field->id() : 0);
+    post_event(FieldChanged, from.dialog->dialog_id(), from.field->id(),
+               to.field != nullptr ? to.field->id() : 0);
   });
 }
 

@@ -29,7 +29,9 @@ Hooks& hooks() {
 
 }  // namespace
 
-void set_idle_handler(IdleHandler handler) { hooks().idle = std::move(handler); }
+void set_idle_handler(IdleHandler handler) {
+  hooks().idle = std::move(handler);
+}
 
 bool run_idle_handler() {
   // A copy: the handler may replace itself (a script ending).
@@ -43,19 +45,33 @@ void set_fallback_handlers(IdleHandler idle, MessageBoxHandler message_box, File
   hooks().fallback_file = std::move(file);
 }
 
-void set_message_box_handler(MessageBoxHandler handler) { hooks().message_box = std::move(handler); }
-void set_file_handler(FileHandler handler) { hooks().file = std::move(handler); }
+void set_message_box_handler(MessageBoxHandler handler) {
+  hooks().message_box = std::move(handler);
+}
+void set_file_handler(FileHandler handler) {
+  hooks().file = std::move(handler);
+}
 
 const MessageBoxHandler& message_box_handler() {
   return hooks().message_box ? hooks().message_box : hooks().fallback_message_box;
 }
-const FileHandler& file_handler() { return hooks().file ? hooks().file : hooks().fallback_file; }
+const FileHandler& file_handler() {
+  return hooks().file ? hooks().file : hooks().fallback_file;
+}
 
-void record_error(std::string message) { hooks().errors.push_back(std::move(message)); }
-const std::vector<std::string>& recorded_errors() { return hooks().errors; }
-void clear_errors() { hooks().errors.clear(); }
+void record_error(std::string message) {
+  hooks().errors.push_back(std::move(message));
+}
+const std::vector<std::string>& recorded_errors() {
+  return hooks().errors;
+}
+void clear_errors() {
+  hooks().errors.clear();
+}
 
-void add_reset_handler(std::function<void()> handler) { hooks().reset_handlers.push_back(std::move(handler)); }
+void add_reset_handler(std::function<void()> handler) {
+  hooks().reset_handlers.push_back(std::move(handler));
+}
 
 void unload_every_dialog() {
   while (!loaded_dialogs().empty()) unload(loaded_dialogs().back());

@@ -45,7 +45,8 @@ MenuTemplate parse_menu_template(std::string_view source, std::string_view resou
   const RcToken& id_token = in.peek();
   menu.id = in.expect_int("the menu number");
   if (expected_id != 0 && menu.id != expected_id)
-    in.fail(id_token, "menu number " + std::to_string(menu.id) + " in the resource of menu " + std::to_string(expected_id));
+    in.fail(id_token, "menu number " + std::to_string(menu.id) + " in the resource of menu " +
+                          std::to_string(expected_id));
   in.expect_word("MENU");
   menu.items = read_block(in);
   if (!in.at(RcToken::Kind::End)) in.fail_here("text after the menu's END: " + describe_token(in.peek()));

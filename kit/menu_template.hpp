@@ -24,6 +24,7 @@ struct MenuTemplate {
 
 // Errors name `resource_name` and the line; `expected_id` (0: any) is the
 // number the file is named after.
-MenuTemplate parse_menu_template(std::string_view source, std::string_view resource_name, int expected_id = 0);
+MenuTemplate parse_menu_template(std::string_view source, std::string_view resource_name,
+                                 int expected_id = 0);
 
 }  // namespace kit

@@ -22,17 +22,23 @@ QString message_lines(std::string_view text) {
 
 QMessageBox::Icon icon_of(int icon) {
   switch (icon) {
-    case StopIcon: return QMessageBox::Critical;
-    case QuestionIcon: return QMessageBox::Question;
-    case ExclamationIcon: return QMessageBox::Warning;
-    case InformationIcon: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case StopIcon:
+      return QMessageBox::Critical;
+    case QuestionIcon:
+      return QMessageBox::Question;
+    case ExclamationIcon:
+      return QMessageBox::Warning;
+    case InformationIcon:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
 // "Additional energies|*.dat;*.txt|" -> "Additional energies (*.dat *.txt)".
 QString qt_filter(std::string_view filter) {
-  const QStringList parts = QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split('|');
+  const QStringList parts =
+      QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split('|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
@@ -61,13 +67,15 @@ int WMessageBox(int buttons, int icon, int default_button, std::string_view text
 }
 
 void WSelectFile(std::string_view filter, int flags, std::string& file_name, std::string_view title) {
-  const detail::FileRequest request{std::string(filter), flags, without_trailing_blanks(file_name), std::string(title)};
+  const detail::FileRequest request{std::string(filter), flags, without_trailing_blanks(file_name),
+                                    std::string(title)};
   std::optional<std::string> chosen;
   if (const auto& handler = detail::file_handler()) {
     chosen = handler(request);
   } else {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
-                                                      QString::fromStdString(request.initial_name), qt_filter(filter));
+    const QString path =
+        QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
+                                     QString::fromStdString(request.initial_name), qt_filter(filter));
     if (!path.isEmpty()) chosen = path.toStdString();
   }
   last_file_dialog_ok = chosen.has_value();
@@ -86,7 +94,9 @@ int query_dialog_info(int code) {
 }
 
 namespace detail {
-void reset_file_dialog_result() { last_file_dialog_ok = false; }
+void reset_file_dialog_result() {
+  last_file_dialog_ok = false;
+}
 }  // namespace detail
 
 }  // namespace kit

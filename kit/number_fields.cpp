@@ -48,7 +48,9 @@ int IntegerSpinBox::valueFromText(const QString& text) const {
   return static_cast<int>(*value);
 }
 
-QString IntegerSpinBox::textFromValue(int value) const { return QString::number(value); }
+QString IntegerSpinBox::textFromValue(int value) const {
+  return QString::number(value);
+}
 
 void IntegerSpinBox::fixup(QString&) const {}
 

@@ -25,8 +25,12 @@ void initialise_kit(std::string_view) {
   detail::watch_focus();
 }
 
-void close_down_kit() { detail::close_kit_windows(); }
+void close_down_kit() {
+  detail::close_kit_windows();
+}
 
-void end_program(int status) { throw ProgramEnd{status}; }
+void end_program(int status) {
+  throw ProgramEnd{status};
+}
 
 }  // namespace kit

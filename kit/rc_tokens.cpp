@@ -10,12 +10,19 @@ namespace kit {
 
 namespace {
 
-bool is_word_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool is_word_char(char c) { return is_word_start(c) || (c >= '0' && c <= '9'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_word_start(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool is_word_char(char c) {
+  return is_word_start(c) || (c >= '0' && c <= '9');
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void fail_at(std::string_view resource_name, int line, std::string_view message) {
-  throw ResourceError(std::string(resource_name) + " line " + std::to_string(line) + ": " + std::string(message));
+  throw ResourceError(std::string(resource_name) + " line " + std::to_string(line) + ": " +
+                      std::string(message));
 }
 
 }  // namespace
@@ -23,11 +30,16 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 std::string describe_token(const RcToken& token) {
   switch (token.kind) {
     case RcToken::Kind::Word:
-    case RcToken::Kind::Number: return "\"" + token.text + "\"";
-    case RcToken::Kind::String: return "the string \"" + token.text + "\"";
-    case RcToken::Kind::Comma: return "\",\"";
-    case RcToken::Kind::Pipe: return "\"|\"";
-    case RcToken::Kind::End: return "the end of the resource";
+    case RcToken::Kind::Number:
+      return "\"" + token.text + "\"";
+    case RcToken::Kind::String:
+      return "the string \"" + token.text + "\"";
+    case RcToken::Kind::Comma:
+      return "\",\"";
+    case RcToken::Kind::Pipe:
+      return "\"|\"";
+    case RcToken::Kind::End:
+      return "the end of the resource";
   }
   return "?";
 }
@@ -52,7 +64,8 @@ std::vector<RcToken> tokenize_resource_script(std::string_view source, std::stri
       RcToken token{RcToken::Kind::String, {}, 0, line};
       ++i;
       for (;;) {
-        if (i >= source.size() || source[i] == '\n') fail_at(resource_name, line, "string without its closing quote");
+        if (i >= source.size() || source[i] == '\n')
+          fail_at(resource_name, line, "string without its closing quote");
         const char s = source[i];
         if (s == '"' && i + 1 < source.size() && source[i + 1] == '"') {
           token.text += '"';
@@ -105,7 +118,9 @@ std::vector<RcToken> tokenize_resource_script(std::string_view source, std::stri
 RcReader::RcReader(std::vector<RcToken> tokens, std::string_view resource_name)
     : tokens_(std::move(tokens)), resource_name_(resource_name) {}
 
-const RcToken& RcReader::peek() const { return tokens_[position_]; }
+const RcToken& RcReader::peek() const {
+  return tokens_[position_];
+}
 
 RcToken RcReader::next() {
   RcToken token = tokens_[position_];
@@ -117,7 +132,9 @@ bool RcReader::at_word(std::string_view word) const {
   return peek().kind == RcToken::Kind::Word && peek().text == word;
 }
 
-void RcReader::fail(const RcToken& at, std::string_view message) const { fail_at(resource_name_, at.line, message); }
+void RcReader::fail(const RcToken& at, std::string_view message) const {
+  fail_at(resource_name_, at.line, message);
+}
 
 void RcReader::expect_word(std::string_view word) {
   if (!at_word(word)) fail_here("expected " + std::string(word) + ", found " + describe_token(peek()));
@@ -125,7 +142,8 @@ void RcReader::expect_word(std::string_view word) {
 }
 
 void RcReader::expect_comma(std::string_view what) {
-  if (!at(RcToken::Kind::Comma)) fail_here("expected \",\" before " + std::string(what) + ", found " + describe_token(peek()));
+  if (!at(RcToken::Kind::Comma))
+    fail_here("expected \",\" before " + std::string(what) + ", found " + describe_token(peek()));
   next();
 }
 
@@ -149,7 +167,8 @@ std::string RcReader::expect_string(std::string_view what) {
 }
 
 std::string RcReader::expect_word_any(std::string_view what) {
-  if (!at(RcToken::Kind::Word)) fail_here("expected " + std::string(what) + ", found " + describe_token(peek()));
+  if (!at(RcToken::Kind::Word))
+    fail_here("expected " + std::string(what) + ", found " + describe_token(peek()));
   return next().text;
 }
 
@@ -182,18 +201,42 @@ RcReader::StyleBits RcReader::expect_style(std::string_view what) {
 
 bool style_name_value(std::string_view name, std::uint32_t& value) {
   static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 37> names{{
-      {"WS_POPUP", 0x80000000u},       {"WS_CHILD", 0x40000000u},        {"WS_VISIBLE", 0x10000000u},
-      {"WS_DISABLED", 0x08000000u},    {"WS_CAPTION", 0x00C00000u},      {"WS_BORDER", 0x00800000u},
-      {"WS_VSCROLL", 0x00200000u},     {"WS_HSCROLL", 0x00100000u},      {"WS_SYSMENU", 0x00080000u},
-      {"WS_GROUP", 0x00020000u},       {"WS_MINIMIZEBOX", 0x00020000u},  {"WS_TABSTOP", 0x00010000u},
-      {"DS_MODALFRAME", 0x0080u},      {"DS_SETFONT", 0x0040u},          {"DS_3DLOOK", 0x0004u},
-      {"DS_CENTER", 0x0800u},          {"ES_LEFT", 0x0000u},             {"ES_CENTER", 0x0001u},
-      {"ES_RIGHT", 0x0002u},           {"ES_MULTILINE", 0x0004u},        {"ES_AUTOHSCROLL", 0x0080u},
-      {"ES_READONLY", 0x0800u},        {"ES_NUMBER", 0x2000u},           {"BS_PUSHBUTTON", 0x0000u},
-      {"BS_DEFPUSHBUTTON", 0x0001u},   {"BS_AUTOCHECKBOX", 0x0003u},     {"BS_GROUPBOX", 0x0007u},
-      {"BS_AUTORADIOBUTTON", 0x0009u}, {"SS_LEFT", 0x0000u},             {"SS_CENTER", 0x0001u},
-      {"SS_RIGHT", 0x0002u},           {"SS_BITMAP", 0x000Eu},           {"SS_SUNKEN", 0x1000u},
-      {"CBS_DROPDOWN", 0x0002u},       {"CBS_DROPDOWNLIST", 0x0003u},    {"CBS_SORT", 0x0100u},
+      {"WS_POPUP", 0x80000000u},
+      {"WS_CHILD", 0x40000000u},
+      {"WS_VISIBLE", 0x10000000u},
+      {"WS_DISABLED", 0x08000000u},
+      {"WS_CAPTION", 0x00C00000u},
+      {"WS_BORDER", 0x00800000u},
+      {"WS_VSCROLL", 0x00200000u},
+      {"WS_HSCROLL", 0x00100000u},
+      {"WS_SYSMENU", 0x00080000u},
+      {"WS_GROUP", 0x00020000u},
+      {"WS_MINIMIZEBOX", 0x00020000u},
+      {"WS_TABSTOP", 0x00010000u},
+      {"DS_MODALFRAME", 0x0080u},
+      {"DS_SETFONT", 0x0040u},
+      {"DS_3DLOOK", 0x0004u},
+      {"DS_CENTER", 0x0800u},
+      {"ES_LEFT", 0x0000u},
+      {"ES_CENTER", 0x0001u},
+      {"ES_RIGHT", 0x0002u},
+      {"ES_MULTILINE", 0x0004u},
+      {"ES_AUTOHSCROLL", 0x0080u},
+      {"ES_READONLY", 0x0800u},
+      {"ES_NUMBER", 0x2000u},
+      {"BS_PUSHBUTTON", 0x0000u},
+      {"BS_DEFPUSHBUTTON", 0x0001u},
+      {"BS_AUTOCHECKBOX", 0x0003u},
+      {"BS_GROUPBOX", 0x0007u},
+      {"BS_AUTORADIOBUTTON", 0x0009u},
+      {"SS_LEFT", 0x0000u},
+      {"SS_CENTER", 0x0001u},
+      {"SS_RIGHT", 0x0002u},
+      {"SS_BITMAP", 0x000Eu},
+      {"SS_SUNKEN", 0x1000u},
+      {"CBS_DROPDOWN", 0x0002u},
+      {"CBS_DROPDOWNLIST", 0x0003u},
+      {"CBS_SORT", 0x0100u},
       {"CBS_AUTOHSCROLL", 0x0040u},
   }};
   for (const auto& [known, bits] : names) {

@@ -12,7 +12,7 @@ namespace kit {
 struct RcToken {
   enum class Kind { Word, Number, String, Comma, Pipe, End };
   Kind kind = Kind::End;
-  std::string text;        //!< the word, the string's contents, or the number as written
+  std::string text;  //!< the word, the string's contents, or the number as written
   std::int64_t number = 0;
   int line = 0;
 };

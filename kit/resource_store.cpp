@@ -60,7 +60,9 @@ void set_resource_override(std::string path, std::optional<std::string> text) {
   overrides()[std::move(path)] = std::move(text);
 }
 
-void clear_resource_overrides() { overrides().clear(); }
+void clear_resource_overrides() {
+  overrides().clear();
+}
 
 }  // namespace testing
 

@@ -27,7 +27,8 @@ detail::KitDialog& dialog_of(int dialog) {
 
 detail::Field& field_of(int dialog, int field) {
   detail::Field* f = dialog_of(dialog).field(field);
-  if (f == nullptr) throw std::logic_error("dialog " + std::to_string(dialog) + " has no field " + std::to_string(field));
+  if (f == nullptr)
+    throw std::logic_error("dialog " + std::to_string(dialog) + " has no field " + std::to_string(field));
   return *f;
 }
 
@@ -40,7 +41,9 @@ detail::GridControl& grid_of(int dialog, int grid) {
 // The current dialog for the length of one call: the kit's getters act on it.
 class CurrentFor {
  public:
-  explicit CurrentFor(int dialog) : saved_(detail::current_dialog()) { detail::set_current_dialog(&dialog_of(dialog)); }
+  explicit CurrentFor(int dialog) : saved_(detail::current_dialog()) {
+    detail::set_current_dialog(&dialog_of(dialog));
+  }
   ~CurrentFor() { detail::set_current_dialog(saved_); }
 
  private:
@@ -49,15 +52,31 @@ class CurrentFor {
 
 }  // namespace
 
-bool dialog_loaded(int dialog) { return detail::find_dialog(dialog) != nullptr; }
-bool dialog_visible(int dialog) { return dialog_loaded(dialog) && dialog_of(dialog).isVisible(); }
-int current_dialog() { return detail::current_dialog() != nullptr ? detail::current_dialog()->dialog_id() : 0; }
-std::string dialog_title(int dialog) { return dialog_of(dialog).windowTitle().toStdString(); }
+bool dialog_loaded(int dialog) {
+  return detail::find_dialog(dialog) != nullptr;
+}
+bool dialog_visible(int dialog) {
+  return dialog_loaded(dialog) && dialog_of(dialog).isVisible();
+}
+int current_dialog() {
+  return detail::current_dialog() != nullptr ? detail::current_dialog()->dialog_id() : 0;
+}
+std::string dialog_title(int dialog) {
+  return dialog_of(dialog).windowTitle().toStdString();
+}
 
-bool field_exists(int dialog, int field) { return dialog_of(dialog).field(field) != nullptr; }
-ControlKind field_kind(int dialog, int field) { return field_of(dialog, field).kind(); }
-bool field_enabled(int dialog, int field) { return field_of(dialog, field).widget->isEnabled(); }
-bool field_visible(int dialog, int field) { return field_of(dialog, field).widget->isVisibleTo(&dialog_of(dialog)); }
+bool field_exists(int dialog, int field) {
+  return dialog_of(dialog).field(field) != nullptr;
+}
+ControlKind field_kind(int dialog, int field) {
+  return field_of(dialog, field).kind();
+}
+bool field_enabled(int dialog, int field) {
+  return field_of(dialog, field).widget->isEnabled();
+}
+bool field_visible(int dialog, int field) {
+  return field_of(dialog, field).widget->isVisibleTo(&dialog_of(dialog));
+}
 
 std::string field_text(int dialog, int field) {
   const detail::Field& f = field_of(dialog, field);
@@ -70,7 +89,8 @@ std::string field_text(int dialog, int field) {
 
 int field_checked(int dialog, int field) {
   const auto* button = qobject_cast<QAbstractButton*>(field_of(dialog, field).widget);
-  if (button == nullptr || !button->isCheckable()) throw std::logic_error("field " + std::to_string(field) + " has no check");
+  if (button == nullptr || !button->isCheckable())
+    throw std::logic_error("field " + std::to_string(field) + " has no check");
   return button->isChecked() ? 1 : 0;
 }
 
@@ -128,13 +148,18 @@ Box dialog_size(int dialog) {
   return {0, 0, d.width(), d.height()};
 }
 
-int grid_rows(int dialog, int grid) { return grid_of(dialog, grid).rowCount(); }
-int grid_max_rows(int dialog, int grid) { return grid_of(dialog, grid).max_rows(); }
+int grid_rows(int dialog, int grid) {
+  return grid_of(dialog, grid).rowCount();
+}
+int grid_max_rows(int dialog, int grid) {
+  return grid_of(dialog, grid).max_rows();
+}
 
 std::vector<std::string> grid_headings(int dialog, int grid) {
   auto& g = grid_of(dialog, grid);
   std::vector<std::string> headings;
-  for (int c = 0; c < g.columnCount(); ++c) headings.push_back(g.horizontalHeaderItem(c)->text().toStdString());
+  for (int c = 0; c < g.columnCount(); ++c)
+    headings.push_back(g.horizontalHeaderItem(c)->text().toStdString());
   return headings;
 }
 
@@ -142,7 +167,9 @@ std::string grid_cell(int dialog, int grid, int column, int row) {
   return grid_of(dialog, grid).cell_text(column, row).toStdString();
 }
 
-int grid_current_row(int dialog, int grid) { return grid_of(dialog, grid).current_row(); }
+int grid_current_row(int dialog, int grid) {
+  return grid_of(dialog, grid).current_row();
+}
 int grid_current_column(int dialog, int grid) {
   auto& g = grid_of(dialog, grid);
   return g.rowCount() == 0 ? 0 : std::max(g.currentColumn(), 0) + 1;
@@ -153,11 +180,19 @@ bool render_dialog_png(int dialog, const std::string& path) {
   return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
 }
 
-std::vector<std::string> kit_errors() { return detail::recorded_errors(); }
-void reset() { detail::reset_kit(); }
-void process_events() { detail::process_pending_events(); }
+std::vector<std::string> kit_errors() {
+  return detail::recorded_errors();
+}
+void reset() {
+  detail::reset_kit();
+}
+void process_events() {
+  detail::process_pending_events();
+}
 
-QDialog* dialog_widget(int dialog) { return detail::find_dialog(dialog); }
+QDialog* dialog_widget(int dialog) {
+  return detail::find_dialog(dialog);
+}
 
 QWidget* field_widget(int dialog, int field) {
   detail::KitDialog* d = detail::find_dialog(dialog);

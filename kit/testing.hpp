@@ -28,8 +28,8 @@ bool field_read_only(int dialog, int field);
 bool field_has_focus(int dialog, int field);
 bool is_default_button(int dialog, int field);
 std::vector<std::string> list_items(int dialog, int field);
-int list_selection(int dialog, int field);      // item 1..n, 0 none
-std::vector<int> field_ids(int dialog);         // template order
+int list_selection(int dialog, int field);  // item 1..n, 0 none
+std::vector<int> field_ids(int dialog);     // template order
 
 struct Box {
   int x = 0, y = 0, width = 0, height = 0;  //!< pixels in the dialog

@@ -7,8 +7,8 @@
 
 namespace kit::testing {
 
-QDialog* dialog_widget(int dialog);           // nullptr when not loaded
+QDialog* dialog_widget(int dialog);            // nullptr when not loaded
 QWidget* field_widget(int dialog, int field);  // nullptr when there is none
-QImage render_dialog(int dialog);             // null image when not loaded
+QImage render_dialog(int dialog);              // null image when not loaded
 
 }  // namespace kit::testing

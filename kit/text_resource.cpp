@@ -34,28 +34,35 @@ class LineParser {
 
   int integer(std::string_view word, std::string_view what, long long lowest, long long highest) const {
     const auto value = parse_integer_text(word);
-    if (!value) fail(name_, line_, "expected a whole number for " + std::string(what) + ", found \"" + std::string(word) + "\"");
+    if (!value)
+      fail(name_, line_,
+           "expected a whole number for " + std::string(what) + ", found \"" + std::string(word) + "\"");
     if (*value < lowest || *value > highest)
-      fail(name_, line_, std::string(what) + " " + std::string(word) + " is outside " + std::to_string(lowest) + " to " +
-                             std::to_string(highest));
+      fail(name_, line_,
+           std::string(what) + " " + std::string(word) + " is outside " + std::to_string(lowest) + " to " +
+               std::to_string(highest));
     return static_cast<int>(*value);
   }
   double real(std::string_view word, std::string_view what) const {
     const auto value = parse_real_text(word);
-    if (!value) fail(name_, line_, "expected a number for " + std::string(what) + ", found \"" + std::string(word) + "\"");
+    if (!value)
+      fail(name_, line_,
+           "expected a number for " + std::string(what) + ", found \"" + std::string(word) + "\"");
     return *value;
   }
   void count(const std::vector<std::string_view>& words, std::size_t wanted, std::string_view section) const {
     if (words.size() != wanted)
-      fail(name_, line_, "a " + std::string(section) + " line holds " + std::to_string(wanted) + " numbers, found " +
-                             std::to_string(words.size()));
+      fail(name_, line_,
+           "a " + std::string(section) + " line holds " + std::to_string(wanted) + " numbers, found " +
+               std::to_string(words.size()));
   }
   template <class Map>
   typename Map::mapped_type& entry(Map& map, int field, std::string_view section) const {
     auto [it, inserted] = map.try_emplace(field);
     if (!inserted)
-      fail(name_, line_, "field " + std::to_string(field) + " given twice in " + std::string(section) + " (first on line " +
-                             std::to_string(it->second.line) + ")");
+      fail(name_, line_,
+           "field " + std::to_string(field) + " given twice in " + std::string(section) + " (first on line " +
+               std::to_string(it->second.line) + ")");
     it->second.line = line_;
     return it->second;
   }
@@ -101,11 +108,12 @@ TextResource parse_text_resource(std::string_view source, std::string_view resou
     if (text.front() == '[') {
       if (open_menu != nullptr)
         fail(resource_name, open_menu_line,
-             "the list holds " + std::to_string(open_menu->items.size()) + " of its " + std::to_string(items_wanted) + " items");
+             "the list holds " + std::to_string(open_menu->items.size()) + " of its " +
+                 std::to_string(items_wanted) + " items");
       if (text.back() != ']') parse.error("a section heading ends with ']'");
       section = std::string(text);
-      static constexpr std::string_view known[] = {"[Checks]", "[Menus]", "[Ranges]", "[Lengths]",
-                                                   "[Colours]", "[Fonts]", "[Grids]", "[Formats]"};
+      static constexpr std::string_view known[] = {"[Checks]",  "[Menus]", "[Ranges]", "[Lengths]",
+                                                   "[Colours]", "[Fonts]", "[Grids]",  "[Formats]"};
       if (std::find(std::begin(known), std::end(known), section) == std::end(known))
         parse.error("unknown section " + section);
       if (std::find(seen_sections.begin(), seen_sections.end(), section) != seen_sections.end())
@@ -140,12 +148,14 @@ TextResource parse_text_resource(std::string_view source, std::string_view resou
       if (range.lowest > range.highest) parse.error("the lowest value is above the highest");
     } else if (section == "[Lengths]") {
       parse.count(words, 2, section);
-      parse.entry(result.lengths, field, section).characters = parse.integer(words[1], "the length", 1, 32767);
+      parse.entry(result.lengths, field, section).characters =
+          parse.integer(words[1], "the length", 1, 32767);
     } else if (section == "[Colours]") {
       parse.count(words, 7, section);
       auto& colours = parse.entry(result.colours, field, section);
       for (int i = 0; i < 3; ++i) {
-        colours.text[static_cast<std::size_t>(i)] = parse.integer(words[static_cast<std::size_t>(1 + i)], "a colour", 0, 256);
+        colours.text[static_cast<std::size_t>(i)] =
+            parse.integer(words[static_cast<std::size_t>(1 + i)], "a colour", 0, 256);
         colours.background[static_cast<std::size_t>(i)] =
             parse.integer(words[static_cast<std::size_t>(4 + i)], "a colour", 0, 256);
       }
@@ -158,7 +168,8 @@ TextResource parse_text_resource(std::string_view source, std::string_view resou
       font.points = parse.real(words[1], "the font size");
       if (font.points <= 0) parse.error("the font size must be positive");
       const std::string_view head = text.substr(0, comma);
-      const std::size_t after_points = static_cast<std::size_t>(words[1].data() + words[1].size() - text.data());
+      const std::size_t after_points =
+          static_cast<std::size_t>(words[1].data() + words[1].size() - text.data());
       font.face = std::string(trim_blanks(head.substr(std::min(after_points, head.size()))));
       if (font.face.empty()) parse.error("the font has no face name");
       const auto tail = split_blanks(text.substr(comma + 1));
@@ -173,22 +184,26 @@ TextResource parse_text_resource(std::string_view source, std::string_view resou
       grid.column_template = parse.integer(words[3], "the column template", 1, max_field);
     } else if (section == "[Formats]") {
       if (words.size() < 2) parse.error("a [Formats] line gives the field and its format");
-      const std::size_t after_field = static_cast<std::size_t>(words[0].data() + words[0].size() - text.data());
+      const std::size_t after_field =
+          static_cast<std::size_t>(words[0].data() + words[0].size() - text.data());
       parse.entry(result.formats, field, section).format = std::string(trim_blanks(text.substr(after_field)));
     }
     if (end == source.size()) break;
   }
   if (open_menu != nullptr)
     fail(resource_name, open_menu_line,
-         "the list holds " + std::to_string(open_menu->items.size()) + " of its " + std::to_string(items_wanted) + " items");
+         "the list holds " + std::to_string(open_menu->items.size()) + " of its " +
+             std::to_string(items_wanted) + " items");
   return result;
 }
 
-void check_text_resource(const TextResource& text, const DialogTemplate& dialog, std::string_view resource_name) {
+void check_text_resource(const TextResource& text, const DialogTemplate& dialog,
+                         std::string_view resource_name) {
   auto control_of = [&](int field, int line) -> const ControlTemplate& {
     const ControlTemplate* control = dialog.find(field);
     if (control == nullptr)
-      fail(resource_name, line, "field " + std::to_string(field) + " is no control of dialog " + std::to_string(dialog.id));
+      fail(resource_name, line,
+           "field " + std::to_string(field) + " is no control of dialog " + std::to_string(dialog.id));
     return *control;
   };
   auto refuse = [&](const ControlTemplate& control, int line, std::string_view section) {
@@ -211,7 +226,8 @@ void check_text_resource(const TextResource& text, const DialogTemplate& dialog,
     if (!integer && control.kind != ControlKind::RealEdit) refuse(control, range.line, "[Ranges]");
     if (integer && (range.lowest != std::floor(range.lowest) || range.highest != std::floor(range.highest) ||
                     std::fabs(range.lowest) > 2e9 || std::fabs(range.highest) > 2e9))
-      fail(resource_name, range.line, "the range of integer field " + std::to_string(field) + " needs whole numbers");
+      fail(resource_name, range.line,
+           "the range of integer field " + std::to_string(field) + " needs whole numbers");
   }
   for (const auto& [field, length] : text.lengths) {
     const auto& control = control_of(field, length.line);
@@ -228,7 +244,8 @@ void check_text_resource(const TextResource& text, const DialogTemplate& dialog,
   }
   for (const auto& control : dialog.controls) {
     if (control.kind == ControlKind::Grid && text.grids.count(control.id) == 0)
-      throw ResourceError(std::string(resource_name) + ": grid " + std::to_string(control.id) + " has no [Grids] line");
+      throw ResourceError(std::string(resource_name) + ": grid " + std::to_string(control.id) +
+                          " has no [Grids] line");
   }
 }
 

@@ -33,7 +33,7 @@ struct TextResource {
     int line = 0;
   };
   struct Colours {
-    std::array<int, 3> text{256, 256, 256};        //!< red, green, blue; 256 the default
+    std::array<int, 3> text{256, 256, 256};  //!< red, green, blue; 256 the default
     std::array<int, 3> background{256, 256, 256};
     int line = 0;
   };
@@ -71,6 +71,7 @@ TextResource parse_text_resource(std::string_view source, std::string_view resou
 // Checks every entry against the dialog's controls (a field that is no
 // control, a range on a field without one, a check on a field that is no
 // check box or radio button, ...); errors name the line of the entry.
-void check_text_resource(const TextResource& text, const DialogTemplate& dialog, std::string_view resource_name);
+void check_text_resource(const TextResource& text, const DialogTemplate& dialog,
+                         std::string_view resource_name);
 
 }  // namespace kit

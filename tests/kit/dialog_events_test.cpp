@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include "kit/dialogs.hpp"
-#include "kit/event_queue.hpp"
 #include "kit/driver.hpp"
+#include "kit/event_queue.hpp"
 #include "kit/events.hpp"
 #include "kit/messages.hpp"
 #include "kit/resource_store.hpp"
@@ -130,7 +130,8 @@ TEST_F(DialogEvents, FocusLeavingAnEditFieldNamesItAndTheFieldWithTheFocus) {
 }
 
 TEST_F(DialogEvents, EnterAnswersOnlyTheDefaultButton) {
-  kd::Run run(Script().step("press Enter in field 17",
+  kd::Run run(Script()
+                  .step("press Enter in field 17",
                         [] {
                           QWidget* field = kt::field_widget(900, 17);
                           field->setFocus();

@@ -112,11 +112,16 @@ TEST_F(DialogFields, TextsComeBackBlankPaddedOrCutToTheLengthAsked) {
 
 TEST_F(DialogFields, TypingKeepsTheFieldsLimitAndSkipsReadOnlyFields) {
   kit::WDialogShow(-1, -1, 0, kit::Modeless);
-  kd::Run run(Script().type(910, 2, "abcdefgh").type(910, 3, "changed").check("typed", [] {
-    kit::WDialogSelect(910);
-    EXPECT_EQ(kit::WDialogGetString(2, 8), "abcde   ");
-    EXPECT_EQ(kit::WDialogGetString(3, 5), "fixed");
-  }).click(910, 15));
+  kd::Run run(Script()
+                  .type(910, 2, "abcdefgh")
+                  .type(910, 3, "changed")
+                  .check("typed",
+                         [] {
+                           kit::WDialogSelect(910);
+                           EXPECT_EQ(kit::WDialogGetString(2, 8), "abcde   ");
+                           EXPECT_EQ(kit::WDialogGetString(3, 5), "fixed");
+                         })
+                  .click(910, 15));
   wait_for_push_button();
   EXPECT_TRUE(run.finished());
   EXPECT_NE(run.transcript().find("read-only: nothing happens"), std::string::npos);
@@ -219,15 +224,15 @@ TEST_F(DialogFields, UnknownFieldsAndWrongKindsAreRecordedAndDoNothing) {
   EXPECT_EQ(kit::WDialogGetInteger(5), kit::undefined_integer);
   EXPECT_EQ(kit::WDialogGetMenu(2), kit::undefined_integer);
   kit::WDialogFieldState(99, 0);
-  EXPECT_EQ(kt::kit_errors(),
-            (std::vector<std::string>{"WDialogGetString: no field 99 in dialog 910",
-                                      "WDialogGetInteger: field 5 is a real edit field",
-                                      "WDialogGetMenu: field 2 is a edit field",
-                                      "WDialogFieldState: no field 99 in dialog 910"}));
+  EXPECT_EQ(kt::kit_errors(), (std::vector<std::string>{"WDialogGetString: no field 99 in dialog 910",
+                                                        "WDialogGetInteger: field 5 is a real edit field",
+                                                        "WDialogGetMenu: field 2 is a edit field",
+                                                        "WDialogFieldState: no field 99 in dialog 910"}));
 }
 
 TEST_F(DialogFields, TheCurrentDialogIsTheOneLastLoadedOrSelected) {
-  kt::set_resource_override("dialogs/911.rc", "911 DIALOG 0, 0, 50, 50\nBEGIN\n EDITTEXT 2, 1, 1, 20, 10\nEND");
+  kt::set_resource_override("dialogs/911.rc",
+                            "911 DIALOG 0, 0, 50, 50\nBEGIN\n EDITTEXT 2, 1, 1, 20, 10\nEND");
   kit::WDialogLoad(911);
   EXPECT_EQ(kt::current_dialog(), 911);
   kit::WDialogPutString(2, "in 911");

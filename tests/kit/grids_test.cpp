@@ -2,13 +2,14 @@
 // the rows ignored, values and their absence, inserting and deleting rows,
 // the current cell.
 
+#include "kit/grids.hpp"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "kit/dialogs.hpp"
 #include "kit/driver.hpp"
 #include "kit/events.hpp"
-#include "kit/grids.hpp"
 #include "kit/resource_error.hpp"
 #include "kit/resource_store.hpp"
 #include "kit/testing.hpp"
@@ -92,8 +93,8 @@ TEST_F(Grids, RealsShowFiveSignificantDigits) {
     float value;
     const char* shown;
   };
-  const Case cases[] = {{0.5f, "0.5"}, {1.0f, "1"}, {0.0012345f, "0.0012345"}, {1234.56f, "1234.6"},
-                        {12.3981f, "12.398"}, {0.0f, "0"}};
+  const Case cases[] = {{0.5f, "0.5"},        {1.0f, "1"},          {0.0012345f, "0.0012345"},
+                        {1234.56f, "1234.6"}, {12.3981f, "12.398"}, {0.0f, "0"}};
   kit::WGridRows(1005, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -191,7 +192,8 @@ TEST_F(Grids, ACellOutsideTheGridFailsTheScript) {
       run_until_ok();
     } catch (const kd::DriverExhausted& e) {
       thrown = true;
-      EXPECT_EQ(std::string(e.what()), "type \"H\" into cell (1, 3) of 920/1005: grid 1005 has no cell (1, 3): 2 rows");
+      EXPECT_EQ(std::string(e.what()),
+                "type \"H\" into cell (1, 3) of 920/1005: grid 1005 has no cell (1, 3): 2 rows");
     }
   }
   EXPECT_TRUE(thrown);
@@ -205,7 +207,8 @@ TEST_F(Grids, AGridNeedsAsManyTemplateControlsAsItsColumns) {
         try {
           kit::WDialogLoad(920);
         } catch (const kit::ResourceError& error) {
-          EXPECT_STREQ(error.what(), "dialogs/920.txt line 2: grid 1005 has 4 columns but template 921 only 3 controls");
+          EXPECT_STREQ(error.what(),
+                       "dialogs/920.txt line 2: grid 1005 has 4 columns but template 921 only 3 controls");
           throw;
         }
       },

@@ -78,8 +78,8 @@ TEST_F(MainDialog, TextResourceGivesChecksListLimitsAndColours) {
   EXPECT_EQ(kit::WDialogGetRadioButton(1037), 1);  // the group's answer, whichever member is asked
 
   EXPECT_EQ(kt::list_items(101, 1031),
-            (std::vector<std::string>{"Element (atomic number)", "Element (chemical symbol)", "Chemical formula",
-                                      "Mixture of elements", "Mixture of compounds"}));
+            (std::vector<std::string>{"Element (atomic number)", "Element (chemical symbol)",
+                                      "Chemical formula", "Mixture of elements", "Mixture of compounds"}));
   EXPECT_EQ(kt::list_selection(101, 1031), 0);
   EXPECT_EQ(kit::WDialogGetMenu(1031), kit::undefined_integer);
 

@@ -1,10 +1,11 @@
 // Message boxes and the file-open dialog under the scripted driver.
 
+#include "kit/messages.hpp"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "kit/driver.hpp"
-#include "kit/messages.hpp"
 
 namespace {
 
@@ -13,8 +14,8 @@ using kit::driver::Script;
 
 TEST(Messages, MessageBoxesAreRecordedWithTheirButtonsIconAndText) {
   kd::Run run{Script()};
-  EXPECT_EQ(kit::WMessageBox(kit::OkOnly, kit::StopIcon, 1, "Atomic number greater than 92.\rChange atomic number!",
-                             "ERROR"),
+  EXPECT_EQ(kit::WMessageBox(kit::OkOnly, kit::StopIcon, 1,
+                             "Atomic number greater than 92.\rChange atomic number!", "ERROR"),
             1);
   EXPECT_EQ(kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1, "saved", ""), 1);
   ASSERT_EQ(run.messages().size(), 2u);
@@ -54,9 +55,10 @@ TEST(Messages, AFileDialogWithoutItsAnswerNextFailsTheScript) {
     EXPECT_THROW(kit::WSelectFile("|*.dat|", 0, name, "Load additional energies"), kd::DriverExhausted);
   }
   ASSERT_EQ(failures.size(), 1);
-  EXPECT_NE(std::string(failures.GetTestPartResult(0).message())
-                .find("the file dialog \"Load additional energies\" opened but the next action is something else"),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(failures.GetTestPartResult(0).message())
+          .find("the file dialog \"Load additional energies\" opened but the next action is something else"),
+      std::string::npos);
 }
 
 TEST(Messages, TheLastFileDialogsOutcomeIsResetBetweenRuns) {

@@ -65,29 +65,39 @@ TEST(DialogTemplate, ShortFormsClassesAndStylesGiveTheirKinds) {
   const Case cases[] = {
       {R"(LTEXT "a", 5, 1, 2, 3, 4)", ControlKind::StaticText, kit::style::visible, 0, "a"},
       {R"(CTEXT "a", 5, 1, 2, 3, 4)", ControlKind::StaticText, 0x1, 0, "a"},
-      {R"(GROUPBOX "Box", 5, 1, 2, 3, 4, WS_DISABLED)", ControlKind::GroupBox, kit::style::disabled, 0, "Box"},
+      {R"(GROUPBOX "Box", 5, 1, 2, 3, 4, WS_DISABLED)", ControlKind::GroupBox, kit::style::disabled, 0,
+       "Box"},
       {R"(PUSHBUTTON "Go", 5, 1, 2, 3, 4)", ControlKind::PushButton, kit::style::tab_stop, 0, "Go"},
-      {R"(PUSHBUTTON "Go", 5, 1, 2, 3, 4, NOT WS_TABSTOP)", ControlKind::PushButton, 0, kit::style::tab_stop, "Go"},
+      {R"(PUSHBUTTON "Go", 5, 1, 2, 3, 4, NOT WS_TABSTOP)", ControlKind::PushButton, 0, kit::style::tab_stop,
+       "Go"},
       {R"(DEFPUSHBUTTON "OK", 5, 1, 2, 3, 4)", ControlKind::DefaultPushButton, 0, 0, "OK"},
       {R"(AUTOCHECKBOX "c", 5, 1, 2, 3, 4)", ControlKind::CheckBox, kit::style::tab_stop, 0, "c"},
-      {R"(AUTORADIOBUTTON "r", 5, 1, 2, 3, 4, WS_GROUP)", ControlKind::RadioButton, kit::style::group, 0, "r"},
-      {R"(EDITTEXT 5, 1, 2, 3, 4, ES_READONLY)", ControlKind::Edit, kit::style::edit_read_only | kit::style::border, 0, ""},
+      {R"(AUTORADIOBUTTON "r", 5, 1, 2, 3, 4, WS_GROUP)", ControlKind::RadioButton, kit::style::group, 0,
+       "r"},
+      {R"(EDITTEXT 5, 1, 2, 3, 4, ES_READONLY)", ControlKind::Edit,
+       kit::style::edit_read_only | kit::style::border, 0, ""},
       {R"(COMBOBOX 5, 1, 2, 3, 4, CBS_DROPDOWNLIST)", ControlKind::ComboBox, 0x3, 0, ""},
       {R"(CONTROL "", 5, "static", SS_BITMAP, 1, 2, 3, 4)", ControlKind::Picture, 0xE, 0, ""},
-      {R"(CONTROL 1043, 5, "Static", SS_BITMAP | SS_SUNKEN, 1, 2, 3, 4)", ControlKind::Picture, 0x100E, 0, "1043"},
-      {R"(CONTROL "t", 5, "Button", BS_AUTOCHECKBOX | WS_TABSTOP, 1, 2, 3, 4)", ControlKind::CheckBox, 0x3, 0, "t"},
+      {R"(CONTROL 1043, 5, "Static", SS_BITMAP | SS_SUNKEN, 1, 2, 3, 4)", ControlKind::Picture, 0x100E, 0,
+       "1043"},
+      {R"(CONTROL "t", 5, "Button", BS_AUTOCHECKBOX | WS_TABSTOP, 1, 2, 3, 4)", ControlKind::CheckBox, 0x3, 0,
+       "t"},
       {R"(CONTROL "t", 5, "Edit", ES_AUTOHSCROLL, 1, 2, 3, 4, 0x200)", ControlKind::Edit, 0x80, 0, "t"},
-      {R"(CONTROL "", 5, "ComboBox", CBS_DROPDOWN | WS_VSCROLL, 1, 2, 3, 4)", ControlKind::ComboBox, 0x2, 0, ""},
-      {R"(CONTROL "0.0", 5, "REALEDIT", WS_BORDER, 1, 2, 3, 4)", ControlKind::RealEdit, kit::style::border, 0, "0.0"},
+      {R"(CONTROL "", 5, "ComboBox", CBS_DROPDOWN | WS_VSCROLL, 1, 2, 3, 4)", ControlKind::ComboBox, 0x2, 0,
+       ""},
+      {R"(CONTROL "0.0", 5, "REALEDIT", WS_BORDER, 1, 2, 3, 4)", ControlKind::RealEdit, kit::style::border, 0,
+       "0.0"},
       {R"(CONTROL "", 5, "IntegerEdit", 0, 1, 2, 3, 4)", ControlKind::IntegerEdit, 0, 0, ""},
       {R"(CONTROL "", 5, "ISSGRID", WS_VSCROLL | 0x380, 1, 2, 3, 4)", ControlKind::Grid, 0x380, 0, ""},
       {R"(CONTROL "say ""hi"" \\ \"x\"", 5, "Static", 0, 1, 2, 3, 4)", ControlKind::StaticText, 0, 0,
        R"(say "hi" \ "x")"},
-      {R"(CONTROL "", 5, "Static", NOT WS_VISIBLE, 1, 2, 3, 4)", ControlKind::StaticText, 0, kit::style::visible, ""},
+      {R"(CONTROL "", 5, "Static", NOT WS_VISIBLE, 1, 2, 3, 4)", ControlKind::StaticText, 0,
+       kit::style::visible, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
-    const std::string source = std::string("900 DIALOGEX 0, 0, 10, 10\nBEGIN\n  ") + c.control + " // note\nEND\n";
+    const std::string source =
+        std::string("900 DIALOGEX 0, 0, 10, 10\nBEGIN\n  ") + c.control + " // note\nEND\n";
     const auto dialog = kit::parse_dialog_template(source, "dialogs/900.rc");
     ASSERT_EQ(dialog.controls.size(), 1u);
     const auto& control = dialog.controls[0];
@@ -120,7 +130,8 @@ TEST(DialogTemplate, MalformedTemplatesNameTheResourceAndTheLine) {
        "dialogs/900.rc line 3: the dialog has no END"},
       {"unknown class", "900 DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"a\", 5, \"Slider\", 0, 1, 2, 3, 4\nEND",
        "dialogs/900.rc line 3: unknown control class \"Slider\" or style for control 5"},
-      {"button style outside the list", "900 DIALOG 0, 0, 10, 10\nBEGIN\n CONTROL \"a\", 5, \"Button\", 0x5, 1, 2, 3, 4\nEND",
+      {"button style outside the list",
+       "900 DIALOG 0, 0, 10, 10\nBEGIN\n CONTROL \"a\", 5, \"Button\", 0x5, 1, 2, 3, 4\nEND",
        "dialogs/900.rc line 3: unknown control class \"Button\" or style for control 5"},
       {"unknown style", "900 DIALOG 0, 0, 10, 10\nSTYLE WS_FANCY\nBEGIN\nEND",
        "dialogs/900.rc line 2: unknown style name \"WS_FANCY\""},
@@ -143,7 +154,8 @@ TEST(DialogTemplate, MalformedTemplatesNameTheResourceAndTheLine) {
        "dialogs/900.rc line 4: control id 5 used before on line 3"},
       {"caption twice", "900 DIALOG 0, 0, 10, 10\nCAPTION \"a\"\nCAPTION \"b\"\nBEGIN\nEND",
        "dialogs/900.rc line 3: CAPTION given twice"},
-      {"text after END", "900 DIALOG 0, 0, 10, 10\nBEGIN\nEND\nEND", "dialogs/900.rc line 4: text after the dialog's END: \"END\""},
+      {"text after END", "900 DIALOG 0, 0, 10, 10\nBEGIN\nEND\nEND",
+       "dialogs/900.rc line 4: text after the dialog's END: \"END\""},
       {"stray character", "900 DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"a\"; 5\nEND",
        "dialogs/900.rc line 3: unexpected character ';'"},
       {"bad number", "900 DIALOG 0, 0, 10x, 10\nBEGIN\nEND", "dialogs/900.rc line 1: \"10x\" is no number"},
@@ -154,7 +166,8 @@ TEST(DialogTemplate, MalformedTemplatesNameTheResourceAndTheLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW_MSG(kit::parse_dialog_template(c.source, "dialogs/900.rc", 900), kit::ResourceError, c.message);
+    EXPECT_THROW_MSG(kit::parse_dialog_template(c.source, "dialogs/900.rc", 900), kit::ResourceError,
+                     c.message);
   }
 }
 
@@ -186,7 +199,8 @@ TEST(TextResource, ReadsEverySection) {
   EXPECT_EQ(text.checks.at(1032).state, 0);
   EXPECT_EQ(text.checks.at(1033).state, 1);
   const auto& menu = text.menus.at(1031);
-  EXPECT_EQ(menu.items, (std::vector<std::string>{"Element (atomic number)", "Element (chemical symbol)", "Chemical formula"}));
+  EXPECT_EQ(menu.items, (std::vector<std::string>{"Element (atomic number)", "Element (chemical symbol)",
+                                                  "Chemical formula"}));
   EXPECT_EQ(menu.selected, 2);
   EXPECT_EQ(text.ranges.at(1018).lowest, 0.0);
   EXPECT_EQ(text.ranges.at(1018).highest, 100.0);
@@ -222,28 +236,40 @@ TEST(TextResource, MalformedLinesNameTheResourceAndTheLine) {
     const char* message;
   };
   const Case cases[] = {
-      {"line before a section", "1032 0\n[Checks]", "dialogs/900.txt line 1: a line before the first section"},
+      {"line before a section", "1032 0\n[Checks]",
+       "dialogs/900.txt line 1: a line before the first section"},
       {"unknown section", "[Checks]\n[Sizes]", "dialogs/900.txt line 2: unknown section [Sizes]"},
-      {"section twice", "[Checks]\n[Ranges]\n[Checks]", "dialogs/900.txt line 3: section [Checks] given twice"},
+      {"section twice", "[Checks]\n[Ranges]\n[Checks]",
+       "dialogs/900.txt line 3: section [Checks] given twice"},
       {"heading not closed", "[Checks", "dialogs/900.txt line 1: a section heading ends with ']'"},
       {"state 2", "[Checks]\n1032 2", "dialogs/900.txt line 2: the state 2 is outside 0 to 1"},
-      {"field is no number", "[Lengths]\nname 30", "dialogs/900.txt line 2: expected a whole number for the field, found \"name\""},
-      {"too few numbers", "[Ranges]\n1018 0.0", "dialogs/900.txt line 2: a [Ranges] line holds 3 numbers, found 2"},
-      {"too many numbers", "[Checks]\n1032 0 1", "dialogs/900.txt line 2: a [Checks] line holds 2 numbers, found 3"},
-      {"range upside down", "[Ranges]\n1018 100 0", "dialogs/900.txt line 2: the lowest value is above the highest"},
-      {"range in another locale", "[Ranges]\n1018 0,0 1,0", "dialogs/900.txt line 2: expected a number for the lowest value, found \"0,0\""},
-      {"colour 300", "[Colours]\n1001 300 0 0 0 0 0", "dialogs/900.txt line 2: a colour 300 is outside 0 to 256"},
+      {"field is no number", "[Lengths]\nname 30",
+       "dialogs/900.txt line 2: expected a whole number for the field, found \"name\""},
+      {"too few numbers", "[Ranges]\n1018 0.0",
+       "dialogs/900.txt line 2: a [Ranges] line holds 3 numbers, found 2"},
+      {"too many numbers", "[Checks]\n1032 0 1",
+       "dialogs/900.txt line 2: a [Checks] line holds 2 numbers, found 3"},
+      {"range upside down", "[Ranges]\n1018 100 0",
+       "dialogs/900.txt line 2: the lowest value is above the highest"},
+      {"range in another locale", "[Ranges]\n1018 0,0 1,0",
+       "dialogs/900.txt line 2: expected a number for the lowest value, found \"0,0\""},
+      {"colour 300", "[Colours]\n1001 300 0 0 0 0 0",
+       "dialogs/900.txt line 2: a colour 300 is outside 0 to 256"},
       {"length 0", "[Lengths]\n1015 0", "dialogs/900.txt line 2: the length 0 is outside 1 to 32767"},
       {"too few items", "[Menus]\n1031 3 0\none\ntwo\n[Ranges]",
        "dialogs/900.txt line 2: the list holds 2 of its 3 items"},
-      {"too few items at the end", "[Menus]\n1031 3 0\none", "dialogs/900.txt line 2: the list holds 1 of its 3 items"},
-      {"selection beyond the items", "[Menus]\n1031 2 3\na\nb", "dialogs/900.txt line 2: the selected item 3 is outside 0 to 2"},
-      {"field twice", "[Lengths]\n1015 30\n1015 20", "dialogs/900.txt line 3: field 1015 given twice in [Lengths] (first on line 2)"},
+      {"too few items at the end", "[Menus]\n1031 3 0\none",
+       "dialogs/900.txt line 2: the list holds 1 of its 3 items"},
+      {"selection beyond the items", "[Menus]\n1031 2 3\na\nb",
+       "dialogs/900.txt line 2: the selected item 3 is outside 0 to 2"},
+      {"field twice", "[Lengths]\n1015 30\n1015 20",
+       "dialogs/900.txt line 3: field 1015 given twice in [Lengths] (first on line 2)"},
       {"font without comma", "[Fonts]\n1032 8 MS Sans Serif 400 0",
        "dialogs/900.txt line 2: a [Fonts] line reads: field, points, face name, a comma, weight and italic"},
       {"font weight missing", "[Fonts]\n1032 8 Arial, 400",
        "dialogs/900.txt line 2: after the face name come the weight and the italic flag"},
-      {"grid without template", "[Grids]\n1005 2 10", "dialogs/900.txt line 2: a [Grids] line holds 4 numbers, found 3"},
+      {"grid without template", "[Grids]\n1005 2 10",
+       "dialogs/900.txt line 2: a [Grids] line holds 4 numbers, found 3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,7 +292,8 @@ END)",
     const char* message;
   };
   const Case cases[] = {
-      {"no such field", "[Grids]\n13 1 1 901\n[Lengths]\n99 5", "dialogs/900.txt line 4: field 99 is no control of dialog 900"},
+      {"no such field", "[Grids]\n13 1 1 901\n[Lengths]\n99 5",
+       "dialogs/900.txt line 4: field 99 is no control of dialog 900"},
       {"range on an edit field", "[Grids]\n13 1 1 901\n[Ranges]\n10 0 1",
        "dialogs/900.txt line 4: [Ranges] does not apply to field 10, a edit field"},
       {"check on an edit field", "[Grids]\n13 1 1 901\n[Checks]\n10 1",
@@ -282,7 +309,8 @@ END)",
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto text = kit::parse_text_resource(c.source, "dialogs/900.txt");
-    EXPECT_THROW_MSG(kit::check_text_resource(text, dialog, "dialogs/900.txt"), kit::ResourceError, c.message);
+    EXPECT_THROW_MSG(kit::check_text_resource(text, dialog, "dialogs/900.txt"), kit::ResourceError,
+                     c.message);
   }
 }
 
@@ -318,7 +346,8 @@ TEST(MenuTemplate, MalformedMenusNameTheLine) {
   EXPECT_THROW_MSG(kit::parse_menu_template("30001 MENU\nBEGIN\n  MENUITEM \"a\", 0\nEND", "menus/30001.rc"),
                    kit::ResourceError, "menus/30001.rc line 3: a command number must be positive");
   EXPECT_THROW_MSG(kit::parse_menu_template("30001 MENU\nBEGIN\n  ITEM \"a\", 5\nEND", "menus/30001.rc"),
-                   kit::ResourceError, "menus/30001.rc line 3: expected POPUP, MENUITEM or END, found \"ITEM\"");
+                   kit::ResourceError,
+                   "menus/30001.rc line 3: expected POPUP, MENUITEM or END, found \"ITEM\"");
   EXPECT_THROW_MSG(kit::parse_menu_template("30001 MENU\nBEGIN\n POPUP \"a\"\n BEGIN\nEND", "menus/30001.rc"),
                    kit::ResourceError, "menus/30001.rc line 5: the menu has no END");
 }
