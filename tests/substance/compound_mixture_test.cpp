@@ -105,6 +105,7 @@ TEST(CompoundMixture, AFailingRowAbandonsTheDefinition) {
       {"rows left empty", "2", {}, compound_without_fraction_text},
       {"fraction 0", "2", {{"H2O", "0.5"}, {"NaCl", "0"}}, compound_without_fraction_text},
       {"fraction tested before formula", "1", {{"h2o", ""}}, compound_without_fraction_text},
+      {"fraction no number", "1", {{"H2O", "abc"}}, compound_without_fraction_text},
       {"empty formula", "2", {{"H2O", "0.5"}, {"", "0.5"}}, wrong_formula_text},
       {"wrong formula", "1", {{"h2o", "0.5"}}, wrong_formula_text},
       {"element above 92", "2", {{"H2O", "0.5"}, {"PuO2", "0.5"}}, wrong_formula_text},
