@@ -1,5 +1,9 @@
 #include "substance/compound_mixture.hpp"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/grids.hpp"
@@ -8,10 +12,6 @@
 #include "substance/formula_parser.hpp"
 #include "substance/input_dialog.hpp"
 #include "substance/input_messages.hpp"
-
-#include <array>
-#include <string>
-#include <string_view>
 
 namespace kavlor {
 

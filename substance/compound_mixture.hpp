@@ -16,10 +16,10 @@
 // A row that fails (no fraction, a refused formula, a 93rd entry) abandons the
 // whole definition after its message; the substance keeps what it held.
 
+#include <string>
+
 #include "core/substance.hpp"
 #include "substance/mixture_input.hpp"
-
-#include <string>
 
 namespace kavlor {
 

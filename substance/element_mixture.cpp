@@ -1,15 +1,15 @@
 #include "substance/element_mixture.hpp"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/grids.hpp"
 #include "substance/element_tables.hpp"
 #include "substance/input_dialog.hpp"
 #include "substance/input_messages.hpp"
-
-#include <array>
-#include <string>
-#include <string_view>
 
 namespace kavlor {
 

@@ -1,8 +1,8 @@
 #include "substance/element_tables.hpp"
 
-#include "core/fixed_text.hpp"
-
 #include <stdexcept>
+
+#include "core/fixed_text.hpp"
 
 namespace kavlor {
 

@@ -1,9 +1,9 @@
 #include "substance/formula_parser.hpp"
 
-#include "substance/element_tables.hpp"
-
 #include <cstdint>
 #include <limits>
+
+#include "substance/element_tables.hpp"
 
 namespace kavlor {
 
@@ -25,7 +25,9 @@ constexpr std::array<int, 26> make_one_letter_lookup() {
 // two-letter symbols of 1..100 all give different indices except Ge and Po
 // (both 208), so one small table serves and a comparison with the symbol
 // table settles the rest.
-constexpr int pair_index(int c1, int c2) { return 9 * c2 - 10 * c1 + 9; }
+constexpr int pair_index(int c1, int c2) {
+  return 9 * c2 - 10 * c1 + 9;
+}
 
 inline constexpr int pair_index_count = 418;
 inline constexpr int shared_pair_index = 208;  // Ge and Po
@@ -94,13 +96,15 @@ void parse_chemical_formula(FormulaParserWork& work, std::string_view formula, i
 
   // The class at position p (0-based); past the 72nd position the formula
   // ends as at a blank, so a token or count that fills the buffer is whole.
-  const auto class_at = [&work](int p) { return p < formula_length ? work.char_classes[p] : int{blank_char}; };
+  const auto class_at = [&work](int p) {
+    return p < formula_length ? work.char_classes[p] : int{blank_char};
+  };
 
   int p = 0;
   while (p < formula_length && class_at(p) != digit_char && class_at(p) != uppercase_char &&
          class_at(p) != lowercase_char)
     ++p;
-  if (p == formula_length) return;           // no digit and no letter at all
+  if (p == formula_length) return;            // no digit and no letter at all
   if (class_at(p) != uppercase_char) return;  // 2H2O, h2o
 
   int entries = 0;

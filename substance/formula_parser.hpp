@@ -18,10 +18,10 @@
 // Elements above 92 are refused although the symbol table knows them: every
 // record that takes the result has room for the atomic numbers 1..92 only.
 
-#include "core/substance.hpp"
-
 #include <array>
 #include <string_view>
+
+#include "core/substance.hpp"
 
 namespace kavlor {
 
@@ -42,9 +42,9 @@ enum FormulaCharClass : int {
 // rewrites everything it reads, so nothing of one call influences the next.
 struct FormulaParserWork {
   bool formula_valid = false;
-  std::array<char, formula_length> buffer{};      //!< the formula, blank-padded
-  std::array<int, formula_length> char_codes{};   //!< byte value 0..255 of each position
-  std::array<int, formula_length> char_classes{}; //!< FormulaCharClass of each position
+  std::array<char, formula_length> buffer{};           //!< the formula, blank-padded
+  std::array<int, formula_length> char_codes{};        //!< byte value 0..255 of each position
+  std::array<int, formula_length> char_classes{};      //!< FormulaCharClass of each position
   std::array<int, formula_work_slots> atom_counts{};   //!< count of each entry read so far
   std::array<int, formula_work_slots> digit_values{};  //!< digits of the count being read
 };

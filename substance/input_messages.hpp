@@ -37,7 +37,9 @@ inline constexpr std::string_view compound_without_fraction_text =
     "\r"
     "specifying its [WEIGHT FRACTION] column!";
 
-inline constexpr std::string_view element_count_out_of_range_text = "Enter a number of elements from 1 to 10!";
-inline constexpr std::string_view compound_count_out_of_range_text = "Enter a number of compounds from 1 to 10!";
+inline constexpr std::string_view element_count_out_of_range_text =
+    "Enter a number of elements from 1 to 10!";
+inline constexpr std::string_view compound_count_out_of_range_text =
+    "Enter a number of compounds from 1 to 10!";
 
 }  // namespace kavlor

@@ -2,11 +2,11 @@
 // What the two mixture definitions keep between their dialogs: the counts last
 // accepted in the count dialog and the rows of the compound grid.
 
-#include "core/fixed_text.hpp"
-#include "core/substance.hpp"
-
 #include <array>
 #include <string>
+
+#include "core/fixed_text.hpp"
+#include "core/substance.hpp"
 
 namespace kavlor {
 

@@ -1,15 +1,15 @@
 #include "substance/single_substance.hpp"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "substance/element_tables.hpp"
 #include "substance/formula_parser.hpp"
 #include "substance/input_dialog.hpp"
 #include "substance/input_messages.hpp"
-
-#include <array>
-#include <string>
-#include <utility>
 
 namespace kavlor {
 
@@ -99,7 +99,8 @@ void define_compound_by_formula(Substance& substance, bool& ok) {
     int element_count = 0;
     std::array<int, max_elements> atomic_numbers{};
     std::array<float, max_elements> weight_fractions{};
-    parse_chemical_formula(work, trim_trailing(formula_text), element_count, atomic_numbers, weight_fractions);
+    parse_chemical_formula(work, trim_trailing(formula_text), element_count, atomic_numbers,
+                           weight_fractions);
     if (!work.formula_valid) {
       show_input_error(wrong_formula_text);
       return false;

@@ -1,15 +1,15 @@
 #include "substance/compound_mixture.hpp"
 
-#include "kit/driver.hpp"
-#include "substance/element_tables.hpp"
-#include "substance/input_messages.hpp"
-#include "tests/substance/dialog_test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "kit/driver.hpp"
+#include "substance/element_tables.hpp"
+#include "substance/input_messages.hpp"
+#include "tests/substance/dialog_test_support.hpp"
 
 namespace kavlor {
 namespace {
@@ -48,19 +48,28 @@ struct MixtureCase {
 // rounded to six significant digits.
 TEST(CompoundMixture, MergesByAtomicNumberAndScalesToSumOne) {
   const MixtureCase cases[] = {
-      {"CH3COOH and H2O, 1 each", "2", {{"CH3COOH", "1"}, {"H2O", "1"}},
+      {"CH3COOH and H2O, 1 each",
+       "2",
+       {{"CH3COOH", "1"}, {"H2O", "1"}},
        {{6, "C ", "0.100004"},
         {1, "H ", "0.0811256"},
         {6, "C ", "0.100004"},
         {8, "O ", "0.577263"},
         {8, "O ", "0.133212"},
         {1, "H ", "0.00839215"}}},
-      {"H2O and NaCl, 0.3 each", "2", {{"H2O", "0.3"}, {"NaCl", "0.3"}},
+      {"H2O and NaCl, 0.3 each",
+       "2",
+       {{"H2O", "0.3"}, {"NaCl", "0.3"}},
        {{1, "H ", "0.0559492"}, {8, "O ", "0.444051"}, {11, "Na", "0.196687"}, {17, "Cl", "0.303313"}}},
       {"a single row", "1", {{"H2O", "0.7"}}, {{1, "H ", "0.111898"}, {8, "O ", "0.888102"}}},
-      {"the same formula twice", "2", {{"NaCl", "0.2"}, {"NaCl", "0.6"}},
+      {"the same formula twice",
+       "2",
+       {{"NaCl", "0.2"}, {"NaCl", "0.6"}},
        {{11, "Na", "0.393374"}, {17, "Cl", "0.606626"}}},
-      {"a blank ends a formula", "2", {{"H2 O", "0.5"}, {"Co", "0.5"}}, {{1, "H ", "0.5"}, {27, "Co", "0.5"}}},
+      {"a blank ends a formula",
+       "2",
+       {{"H2 O", "0.5"}, {"Co", "0.5"}},
+       {{1, "H ", "0.5"}, {27, "Co", "0.5"}}},
   };
   for (const MixtureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,7 +171,8 @@ TEST(CompoundMixture, CancelAtEitherDialogChangesNothing) {
   };
   Case cases[] = {
       {"Esc in the count dialog", Script().escape(count_dialog)},
-      {"close box of the count dialog", Script().type(count_dialog, count_field, "3").close_box(count_dialog)},
+      {"close box of the count dialog",
+       Script().type(count_dialog, count_field, "3").close_box(count_dialog)},
       {"Esc in the compound grid",
        Script().click(count_dialog, 1).cell(compound_dialog, grid, 1, 1, "H2O").escape(compound_dialog)},
       {"close box of the compound grid",
@@ -177,7 +187,7 @@ TEST(CompoundMixture, CancelAtEitherDialogChangesNothing) {
 }
 
 TEST(FormatTwoDigitCount, RightJustifiesInTwoCharacters) {
-  const std::pair<int, std::string> cases[] = {{92, "92"}, {7, " 7"}, {0, " 0"},  {10, "10"},
+  const std::pair<int, std::string> cases[] = {{92, "92"}, {7, " 7"},   {0, " 0"},  {10, "10"},
                                                {99, "99"}, {100, "**"}, {-5, "-5"}, {-10, "**"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(format_two_digit_count(value), text) << value;
 }

@@ -2,15 +2,15 @@
 // limits that the definitions rely on instead of testing the values
 // themselves (the ranges of the count and atomic-number fields, the grids'
 // ten rows, the lengths of the symbol and formula cells).
-#include "kit/dialog_template.hpp"
-#include "kit/text_resource.hpp"
-#include "test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "kit/dialog_template.hpp"
+#include "kit/text_resource.hpp"
+#include "test_support.hpp"
 
 namespace kavlor {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
 // Helpers for the tests that run the definition dialogs through the driver.
 
-#include "core/substance.hpp"
-#include "kit/driver.hpp"
-#include "substance/mixture_input.hpp"
-#include "tests/substance/substance_test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/substance.hpp"
+#include "kit/driver.hpp"
+#include "substance/mixture_input.hpp"
+#include "tests/substance/substance_test_support.hpp"
 
 namespace kavlor::testing {
 
@@ -57,7 +57,6 @@ inline void expect_error_messages(const kit::driver::Run& run, const std::vector
   }
 }
 
-
 // One row of a composition grid as the user fills it; an empty text leaves
 // that cell alone.
 struct GridRow {
@@ -89,8 +88,8 @@ struct MixtureOutcome {
 
 // Runs a mixture definition over `script` from an earlier substance;
 // `messages` are the error texts the flow must show.
-inline MixtureOutcome run_mixture(void (*define)(Substance&, MixtureInput&, bool&), kit::driver::Script script,
-                                  const std::vector<std::string_view>& messages,
+inline MixtureOutcome run_mixture(void (*define)(Substance&, MixtureInput&, bool&),
+                                  kit::driver::Script script, const std::vector<std::string_view>& messages,
                                   MixtureInput input = MixtureInput()) {
   MixtureOutcome outcome;
   outcome.input = std::move(input);

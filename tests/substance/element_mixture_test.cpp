@@ -1,15 +1,15 @@
 #include "substance/element_mixture.hpp"
 
-#include "kit/dialogs.hpp"
-#include "kit/driver.hpp"
-#include "substance/input_messages.hpp"
-#include "tests/substance/dialog_test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "kit/dialogs.hpp"
+#include "kit/driver.hpp"
+#include "substance/input_messages.hpp"
+#include "tests/substance/dialog_test_support.hpp"
 
 namespace kavlor {
 namespace {
@@ -46,14 +46,36 @@ TEST(ElementMixture, ScalesTheFractionsToSumOne) {
       {"0.2 and 0.2", "2", {{"Fe", "0.2"}, {"C", "0.2"}}, {{26, "Fe", "0.5"}, {6, "C ", "0.5"}}},
       {"1 and 1", "2", {{"U", "1"}, {"Pb", "1"}}, {{92, "U ", "0.5"}, {82, "Pb", "0.5"}}},
       {"a single row", "1", {{"Si", "0.3"}}, {{14, "Si", "1"}}},
-      {"a fraction above 1, brought to 1", "2", {{"Fe", "1.5"}, {"O", "1"}}, {{26, "Fe", "0.5"}, {8, "O ", "0.5"}}},
-      {"the same element twice", "3", {{"Fe", "0.1"}, {"O", "0.2"}, {"Fe", "0.1"}},
+      {"a fraction above 1, brought to 1",
+       "2",
+       {{"Fe", "1.5"}, {"O", "1"}},
+       {{26, "Fe", "0.5"}, {8, "O ", "0.5"}}},
+      {"the same element twice",
+       "3",
+       {{"Fe", "0.1"}, {"O", "0.2"}, {"Fe", "0.1"}},
        {{26, "Fe", "0.25"}, {8, "O ", "0.5"}, {26, "Fe", "0.25"}}},
-      {"ten rows", "10",
-       {{"H", "0.1"}, {"He", "0.1"}, {"Li", "0.1"}, {"Be", "0.1"}, {"B", "0.1"},
-        {"C", "0.1"}, {"N", "0.1"}, {"O", "0.1"}, {"F", "0.1"}, {"Ne", "0.1"}},
-       {{1, "H ", "0.1"}, {2, "He", "0.1"}, {3, "Li", "0.1"}, {4, "Be", "0.1"}, {5, "B ", "0.1"},
-        {6, "C ", "0.1"}, {7, "N ", "0.1"}, {8, "O ", "0.1"}, {9, "F ", "0.1"}, {10, "Ne", "0.1"}}},
+      {"ten rows",
+       "10",
+       {{"H", "0.1"},
+        {"He", "0.1"},
+        {"Li", "0.1"},
+        {"Be", "0.1"},
+        {"B", "0.1"},
+        {"C", "0.1"},
+        {"N", "0.1"},
+        {"O", "0.1"},
+        {"F", "0.1"},
+        {"Ne", "0.1"}},
+       {{1, "H ", "0.1"},
+        {2, "He", "0.1"},
+        {3, "Li", "0.1"},
+        {4, "Be", "0.1"},
+        {5, "B ", "0.1"},
+        {6, "C ", "0.1"},
+        {7, "N ", "0.1"},
+        {8, "O ", "0.1"},
+        {9, "F ", "0.1"},
+        {10, "Ne", "0.1"}}},
   };
   for (const MixtureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,7 +122,9 @@ TEST(ElementMixture, AFailingRowAbandonsTheDefinition) {
       {"fraction with a decimal comma", "1", {{"Fe", "0,5"}}, element_without_fraction_text},
       {"negative fraction, brought to 0", "1", {{"Fe", "-0.5"}}, element_without_fraction_text},
       {"symbol tested before fraction", "1", {{"Qq", ""}}, unknown_element_text},
-      {"only the first failing row", "3", {{"Fe", "0.5"}, {"C", ""}, {"fe", "0.5"}},
+      {"only the first failing row",
+       "3",
+       {{"Fe", "0.5"}, {"C", ""}, {"fe", "0.5"}},
        element_without_fraction_text},
   };
   for (const RefusalCase& c : cases) {
@@ -121,11 +145,18 @@ TEST(ElementMixture, CancelAtEitherDialogChangesNothing) {
       {"Esc in the count dialog", Script().type(count_dialog, count_field, "4").escape(count_dialog), 7},
       {"close box of the count dialog", Script().close_box(count_dialog), 7},
       {"Esc in the composition dialog",
-       Script().type(count_dialog, count_field, "2").click(count_dialog, 1).cell(composition_dialog, grid, 1, 1, "Fe")
+       Script()
+           .type(count_dialog, count_field, "2")
+           .click(count_dialog, 1)
+           .cell(composition_dialog, grid, 1, 1, "Fe")
            .escape(composition_dialog),
        2},
       {"close box of the composition dialog",
-       Script().click(count_dialog, 1).cell(composition_dialog, grid, 2, 1, "0.5").close_box(composition_dialog), 1},
+       Script()
+           .click(count_dialog, 1)
+           .cell(composition_dialog, grid, 2, 1, "0.5")
+           .close_box(composition_dialog),
+       1},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,14 +172,16 @@ TEST(ElementMixture, CancelAtEitherDialogChangesNothing) {
 // Both dialogs are loaded fresh on every call: the count field starts at 1
 // and the grid empty, whatever the last call left.
 TEST(ElementMixture, EveryCallStartsAfresh) {
-  const auto first = run_mixture(define_element_mixture, rows_script("2", {{"Fe", "0.5"}, {"Ni", "0.5"}}), {});
+  const auto first =
+      run_mixture(define_element_mixture, rows_script("2", {{"Fe", "0.5"}, {"Ni", "0.5"}}), {});
   ASSERT_TRUE(first.ok);
   int count_shown = 0;
   Script script;
   script.check("count field", [&] { count_shown = kit::WDialogGetInteger(count_field); })
       .click(count_dialog, 1)
       .click(composition_dialog, 1);
-  const auto second = run_mixture(define_element_mixture, std::move(script), {unknown_element_text}, first.input);
+  const auto second =
+      run_mixture(define_element_mixture, std::move(script), {unknown_element_text}, first.input);
   EXPECT_EQ(count_shown, 1);
   EXPECT_FALSE(second.ok);  // row 1 is empty again
 }

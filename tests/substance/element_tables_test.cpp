@@ -19,12 +19,21 @@ TEST(FindAtomicNumber, MatchesExactlyWithCaseAndBlankSignificant) {
     int atomic_number;  // expected value; `untouched` when the lookup misses
   };
   const Case cases[] = {
-      {"Fe", 1, 26},         {"fe", 0, untouched}, {"FE", 0, untouched}, {"fE", 0, untouched},
-      {"O ", 1, 8},          {" O", 0, untouched}, {"H ", 1, 1},         {"U ", 1, 92},
-      {"Np", 1, 93},         {"Mt", 1, 109},       {"  ", 0, untouched}, {"Xx", 0, untouched},
-      {"O", 1, 8},           // a one-letter text is taken as the letter and a blank
-      {"", 0, untouched},    // an empty text is a blank field
-      {"Fez", 1, 26},        // only the first two characters count
+      {"Fe", 1, 26},
+      {"fe", 0, untouched},
+      {"FE", 0, untouched},
+      {"fE", 0, untouched},
+      {"O ", 1, 8},
+      {" O", 0, untouched},
+      {"H ", 1, 1},
+      {"U ", 1, 92},
+      {"Np", 1, 93},
+      {"Mt", 1, 109},
+      {"  ", 0, untouched},
+      {"Xx", 0, untouched},
+      {"O", 1, 8},                            // a one-letter text is taken as the letter and a blank
+      {"", 0, untouched},                     // an empty text is a blank field
+      {"Fez", 1, 26},                         // only the first two characters count
       {std::string("O\0", 2), 0, untouched},  // a NUL is not a blank
   };
   for (const Case& c : cases) {

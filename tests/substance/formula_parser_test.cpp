@@ -1,12 +1,12 @@
 #include "substance/formula_parser.hpp"
 
-#include "substance/element_tables.hpp"
-#include "tests/substance/substance_test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "substance/element_tables.hpp"
+#include "tests/substance/substance_test_support.hpp"
 
 namespace kavlor {
 namespace {
@@ -122,7 +122,7 @@ TEST(ParseChemicalFormula, SkipsLeadingCharactersAndEndsAtTheFirstBlank) {
       {std::string(70, ' ') + "Fe", "Fe"},
       {std::string(71, ' ') + "O", "O"},
       {std::string(69, ' ') + "H12", "H12"},
-      {std::string(71, ' ') + "Fe", "F"},   // the 73rd character is cut off
+      {std::string(71, ' ') + "Fe", "F"},  // the 73rd character is cut off
       {std::string(71, ' ') + "H2", "H"},
       {std::string(70, ' ') + "H2O", "H2"},
       {std::string(68, 'H') + "Fe2O3", std::string(68, 'H') + "Fe2O"},
@@ -147,34 +147,34 @@ TEST(ParseChemicalFormula, RefusesWithoutTouchingCountOrFractions) {
       "",
       std::string(72, ' '),
       "()",
-      "2H2O",     // a digit first
-      "h2o",      // a lowercase letter first
-      "A",        // no one-letter symbol
+      "2H2O",  // a digit first
+      "h2o",   // a lowercase letter first
+      "A",     // no one-letter symbol
       "Q2",
-      "Cx",       // no two-letter symbol
-      "Qq",       // shares an index with Hg
-      "Bh",       // shares an index with Kr; element 107 has no weight
-      "Yy",       // shares an index with Po
-      "Md",       // element 101
-      "Hex",      // three letters
-      "(H2O)",    // an other character before the ending blank
+      "Cx",     // no two-letter symbol
+      "Qq",     // shares an index with Hg
+      "Bh",     // shares an index with Kr; element 107 has no weight
+      "Yy",     // shares an index with Po
+      "Md",     // element 101
+      "Hex",    // three letters
+      "(H2O)",  // an other character before the ending blank
       "H2O.",
-      "H\tO",     // a tab after a symbol
+      "H\tO",  // a tab after a symbol
       "NaCl-",
       "H2-",
-      "H2o",      // lowercase after a count
-      "H0",       // a count below 1
+      "H2o",  // lowercase after a count
+      "H0",   // a count below 1
       "H00",
       "CH0",
       "Na+Cl",
-      "H\xc3\xa9",            // a byte above 122 after a symbol
+      "H\xc3\xa9",  // a byte above 122 after a symbol
       std::string("H\0O", 3),
-      "PuO2",     // elements above 92
+      "PuO2",  // elements above 92
       "Np",
       "Fm",
-      "H2147483648",          // a count beyond the 32-bit range
+      "H2147483648",  // a count beyond the 32-bit range
       "H99999999999999999999999",
-      "O4294967297",          // would wrap to 1
+      "O4294967297",  // would wrap to 1
       std::string(60, ' ') + "2H",
   };
   for (const std::string& formula : refused) {
@@ -197,7 +197,8 @@ TEST(ParseChemicalFormula, WorksInSinglePrecision) {
   ASSERT_TRUE(parsed.valid);
   EXPECT_EQ(parsed.weight_fractions[0], hydrogen / total);
   EXPECT_EQ(parsed.weight_fractions[1], oxygen / total);
-  const double total_double = 2.0 * element_tables.atomic_weights[0] + double{element_tables.atomic_weights[7]};
+  const double total_double =
+      2.0 * element_tables.atomic_weights[0] + double{element_tables.atomic_weights[7]};
   EXPECT_NE(parsed.weight_fractions[0],
             static_cast<float>(2.0 * element_tables.atomic_weights[0] / total_double));
 }

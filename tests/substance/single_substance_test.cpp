@@ -1,5 +1,11 @@
 #include "substance/single_substance.hpp"
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/driver.hpp"
@@ -7,12 +13,6 @@
 #include "kit/events.hpp"
 #include "substance/input_messages.hpp"
 #include "tests/substance/dialog_test_support.hpp"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace kavlor {
 namespace {
@@ -69,7 +69,8 @@ TEST(SingleSubstance, OkDefinesTheSubstanceAndKeepsItsName) {
     Substance substance = earlier_substance();
     bool ok = false;
     {
-      DriverRun run(Script().type(c.definition.dialog, c.definition.field, c.input).click(c.definition.dialog, 1));
+      DriverRun run(
+          Script().type(c.definition.dialog, c.definition.field, c.input).click(c.definition.dialog, 1));
       c.definition.define(substance, ok);
       EXPECT_TRUE(run.finished()) << run.transcript();
       expect_error_messages(run, {});
@@ -78,7 +79,8 @@ TEST(SingleSubstance, OkDefinesTheSubstanceAndKeepsItsName) {
     expect_entries(substance, c.entries);
     EXPECT_EQ(substance.name, earlier_substance().name);
     // Entries past the new ones keep what they held.
-    EXPECT_EQ(substance.atomic_numbers[c.entries.size()], earlier_substance().atomic_numbers[c.entries.size()]);
+    EXPECT_EQ(substance.atomic_numbers[c.entries.size()],
+              earlier_substance().atomic_numbers[c.entries.size()]);
   }
 }
 
@@ -182,7 +184,9 @@ TEST(SingleSubstance, CancelAbandonsTheDefinition) {
         {"Esc", [dialog](Script& s) { s.escape(dialog); }},
         {"close box", [dialog](Script& s) { s.close_box(dialog); }},
         {"main dialog's close box",
-         [](Script& s) { s.step("main dialog: push button 2", [] { kit::post_event(kit::PushButton, 101, 2, 0); }); }},
+         [](Script& s) {
+           s.step("main dialog: push button 2", [] { kit::post_event(kit::PushButton, 101, 2, 0); });
+         }},
     };
     for (const Cancel& cancel : cancels) {
       SCOPED_TRACE(std::string(d->name) + ", " + cancel.name);

@@ -1,14 +1,14 @@
 #pragma once
 // Helpers shared by the substance tests.
 
-#include "core/substance.hpp"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/substance.hpp"
 
 namespace kavlor::testing {
 
