@@ -1,13 +1,14 @@
 // A year of daily points, four curves: the picture of a plot window.
-//   plot_bench --benchmark_filter=Scene   (targets: scene and 1536 x 768
-//   QPainter rendering together well under one 60 Hz frame, 16 ms; the EPS
-//   text under 10 ms)
+//   plot_bench   (targets: the scene and its 1536 x 768 QPainter rendering
+//   together well under one 60 Hz frame, 16 ms; the EPS file under 10 ms)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cmath>
+#include <filesystem>
 
 #include "kit/graphics/eps_writer.hpp"
+#include "kit/graphics/hardcopy.hpp"
 #include "kit/graphics/scene_capture.hpp"
 #include "kit/graphics/scene_painter.hpp"
 #include "ui/plot/draw_plot.hpp"
@@ -60,6 +61,23 @@ void EpsText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kit::write_eps(capture.scene()));
 }
 BENCHMARK(EpsText)->Unit(benchmark::kMillisecond);
+
+// The whole export as the HardCopy command runs it: drawing into the hard
+// copy and writing the file (through its temporary file) in the temp folder.
+void HardCopyFile(benchmark::State& state) {
+  const Plot plot = year_plot();
+  const std::string file = (std::filesystem::temp_directory_path() / "kavlor-plot-bench.EPS").string();
+  for (auto _ : state) {
+    kit::reset_graphics("HP");
+    kit::IGrHardCopy(file);
+    kavlor::draw_plot(plot.x, plot.y, plot.substance);
+    kit::IGrHardCopy("S");
+    kit::reset_graphics("P");
+    if (!kit::hardcopy_error().empty()) state.SkipWithError(kit::hardcopy_error().c_str());
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(HardCopyFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,11 +38,30 @@ class EpsText {
   std::string out_;
 };
 
+// The Latin-1 code of each character of a UTF-8 text; "?" for one beyond
+// Latin-1 or a malformed sequence.
+std::string latin1(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      out += static_cast<char>(byte);
+    } else if ((byte & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+      const unsigned code = ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
+      out += code <= 0xFF ? static_cast<char>(code) : '?';
+    } else if ((byte & 0xC0) != 0x80) {
+      out += '?';  // a longer sequence: its continuation bytes are skipped below
+    }
+  }
+  return out;
+}
+
 // A PostScript string literal: parentheses and backslashes escaped, bytes
 // outside printable ASCII as octal.
 std::string literal(std::string_view text) {
   std::string out = "(";
-  for (unsigned char c : text) {
+  for (unsigned char c : latin1(text)) {
     if (c == '(' || c == ')' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
@@ -108,7 +127,7 @@ void write(EpsText& eps, const Text& text, TargetSize page) {
   colour(eps, text.colour);
   eps << "gsave " << placement.origin.x << " " << placement.origin.y << " translate " << placement.angle
       << " rotate\n";
-  eps << "/Courier findfont [" << width << " 0 " << shear << " " << placement.em_height
+  eps << "/Courier-Latin1 findfont [" << width << " 0 " << shear << " " << placement.em_height
       << " 0 0] makefont setfont\n";
   eps << "0 0 moveto " << literal(text.text) << " show grestore\n";
 }
@@ -124,6 +143,11 @@ std::string write_eps(const Scene& scene, int page_width, int page_height, bool 
   eps << "%%EndComments\n";
   eps << "%%BeginProlog\n"
          "/M {moveto} bind def\n/L {lineto} bind def\n/C {setrgbcolor} bind def\n"
+         "% Courier with the Latin-1 characters\n"
+         "/Courier findfont dup length dict begin\n"
+         "  {1 index /FID ne {def} {pop pop} ifelse} forall\n"
+         "  /Encoding ISOLatin1Encoding def currentdict\n"
+         "end /Courier-Latin1 exch definefont pop\n"
          "%%EndProlog\n";
   eps << "save\n" << line_width(page) << " setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit\n";
   for (const Primitive& item : scene.items)

@@ -11,6 +11,7 @@
 #include "kit/graphics/axis_ticks.hpp"
 #include "kit/graphics/drawing_surface.hpp"
 #include "kit/graphics/palette.hpp"
+#include "kit/graphics/scene_geometry.hpp"
 #include "kit/number_format.hpp"
 
 namespace kit {
@@ -201,7 +202,7 @@ void record_cell(const Box& cell, std::optional<Rgb> fill, Rgb line, std::string
   const float pad = 0.25f * settings.char_width;
   const float room_width = cell.x2 - cell.x1 - 2 * pad;
   const float room_height = 0.9f * (cell.y2 - cell.y1);
-  const float needed_width = settings.char_width * static_cast<float>(shown.size());
+  const float needed_width = settings.char_width * static_cast<float>(character_count(shown));
   const float factor =
       std::max(0.0f, std::min({1.0f, room_width / needed_width, room_height / settings.char_height}));
   Text cell_text =

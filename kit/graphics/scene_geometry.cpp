@@ -54,7 +54,7 @@ TextPlacement place_text(const Text& text, TargetSize target) {
   placement.angle = text.angle;
   placement.slant = text.slant;
 
-  const double length = placement.advance * static_cast<double>(text.text.size());
+  const double length = placement.advance * static_cast<double>(character_count(text.text));
   const double along = text.justify == Justify::left     ? 0.0
                        : text.justify == Justify::centre ? -length / 2
                                                          : -length;
@@ -64,6 +64,13 @@ TextPlacement place_text(const Text& text, TargetSize target) {
   placement.origin = {anchor.x + along * std::cos(radians) - across * std::sin(radians),
                       anchor.y + along * std::sin(radians) + across * std::cos(radians)};
   return placement;
+}
+
+std::size_t character_count(std::string_view text) {
+  std::size_t count = 0;
+  for (unsigned char byte : text)
+    if ((byte & 0xC0) != 0x80) ++count;  // not a continuation byte
+  return count;
 }
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 // Target coordinates are in the target's own units (pixels on the screen,
 // points in PostScript), origin at the lower-left corner, y upwards.
 
+#include <string_view>
 #include <vector>
 
 #include "kit/graphics/scene.hpp"
@@ -41,6 +42,9 @@ struct TextPlacement {
 };
 
 TextPlacement place_text(const Text& text, TargetSize target);
+
+// Characters of a UTF-8 text (each takes one fixed-pitch cell).
+std::size_t character_count(std::string_view text);
 
 // Advance of one character of the fixed-pitch font, in em (Courier: 0.6).
 inline constexpr double fixed_pitch_advance_em = 0.6;

@@ -99,7 +99,7 @@ void paint(QPainter& painter, const Text& text, const TargetSize& size) {
   painter.setFont(fixed.font);
   painter.setPen(to_qcolor(text.colour));
   painter.drawText(QPointF(0, 0),
-                   QString::fromLatin1(text.text.data(), static_cast<qsizetype>(text.text.size())));
+                   QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
   painter.restore();
 }
 

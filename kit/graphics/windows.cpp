@@ -65,7 +65,10 @@ void WindowOpenChild(int& handle, int flags, int width, int height, int menu, st
 
 void WindowCloseChild(int handle) {
   const auto found = windows.find(handle);
-  if (found == windows.end()) return;
+  if (found == windows.end()) {
+    detail::record_error("WindowCloseChild: no window " + std::to_string(handle) + " is open");
+    return;
+  }
   if (screen_surface() == found->second.get()) set_screen_surface(nullptr);
   if (current_window == handle) current_window = 0;
   windows.erase(found);
@@ -83,7 +86,10 @@ void select_window(int handle) {
 
 void IGrSelect(int type, int handle) {
   if (type != 1) return;
-  if (PlotWindow* window = plot_window(handle)) set_screen_surface(window);
+  if (PlotWindow* window = plot_window(handle))
+    set_screen_surface(window);
+  else
+    detail::record_error("IGrSelect: no window " + std::to_string(handle) + " is open");
 }
 
 int query_screen_info(int code) {

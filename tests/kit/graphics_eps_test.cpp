@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ void draw_sample_plot() {
   set_character_size(0.5f, 0.5f);
   IGrColourN(31);
   set_title_distance(0.85f);
-  draw_plot_title("Sample (plot) with \\ parentheses", "L");
+  draw_plot_title("Sample (plot) with \\ parentheses, \u00e4", "L");
   set_character_size(1, 1);
   IGrColourN(223);
   set_title_distance(0.2f);
@@ -98,17 +100,45 @@ TEST(EpsWriter, HeaderBoundingBoxCourierAndNoPageEject) {
   EXPECT_EQ(eps.find("showpage"), std::string::npos);
   EXPECT_EQ(eps.find("copypage"), std::string::npos);
   EXPECT_EQ(eps.find("CreationDate"), std::string::npos);
-  EXPECT_NE(eps.find("(Sample \\(plot\\) with \\\\ parentheses) show"), std::string::npos);
+  EXPECT_NE(eps.find("(Sample \\(plot\\) with \\\\ parentheses, \\344) show"), std::string::npos);
   EXPECT_EQ(eps.substr(eps.size() - 6), "%%EOF\n");
   EXPECT_EQ(eps, write_eps(sample_scene()));  // the same scene, the same bytes
 }
 
-TEST(EpsWriter, NumbersAreWrittenAlikeInEveryLocale) {
+TEST(EpsWriter, EveryNumberHasAtMostTwoDecimalsAndNoExponent) {
   const std::string eps = write_eps(sample_scene());
-  EXPECT_EQ(eps.find(','), std::string::npos);
-  EXPECT_EQ(eps.find('e'), eps.find("e"));  // no exponent form: every 'e' is inside a word
-  EXPECT_EQ(eps.find("e+"), std::string::npos);
-  EXPECT_EQ(eps.find("e-0"), std::string::npos);
+  std::istringstream lines(eps);
+  std::string line;
+  int numbers = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("%", 0) == 0) continue;
+    if (const auto text = line.find('('); text != std::string::npos) line.erase(text);  // a text literal
+    std::istringstream tokens(line);
+    std::string token;
+    while (tokens >> token) {
+      token.erase(0, token.find_first_not_of('['));
+      const char first = token.empty() ? ' ' : token[token[0] == '-' && token.size() > 1 ? 1 : 0];
+      if (!std::isdigit(static_cast<unsigned char>(first))) continue;  // a name or an operator
+      SCOPED_TRACE(line);
+      EXPECT_TRUE(std::regex_match(token, std::regex(R"(-?[0-9]+(\.[0-9]{1,2})?\]?)"))) << token;
+      ++numbers;
+    }
+  }
+  EXPECT_GT(numbers, 1000);
+}
+
+TEST(EpsWriter, TextsAreWrittenInLatin1) {
+  Scene scene;
+  for (const char* text : {"Wasser \u00e4\u00df", "\u20ac 5", "bad \xC3"}) {
+    Text line;
+    line.text = text;
+    scene.items.push_back(line);
+  }
+  const std::string eps = write_eps(scene);
+  EXPECT_NE(eps.find("ISOLatin1Encoding"), std::string::npos);
+  EXPECT_NE(eps.find("(Wasser \\344\\337) show"), std::string::npos);
+  EXPECT_NE(eps.find("(? 5) show"), std::string::npos);  // beyond Latin-1
+  EXPECT_NE(eps.find("(bad ?) show"), std::string::npos);
 }
 
 TEST(EpsWriter, PlainPostScriptEndsItsPage) {
