@@ -2,6 +2,7 @@
 // it keeps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,6 +10,7 @@
 #include "kit/events.hpp"
 #include "kit/graphics/plot_window.hpp"
 #include "kit/graphics/presentation_graphics.hpp"
+#include "kit/graphics/scene_painter.hpp"
 #include "kit/graphics/window_probe.hpp"
 #include "kit/testing.hpp"
 #include "kit/windows.hpp"
@@ -105,6 +107,23 @@ TEST_F(PlotWindowTest, DrawingAfterTheProgramTookAnEventStartsANewPicture) {
   EXPECT_EQ(testing::window_picture_count(handle), 2);
   testing::repaint_window(handle);
   EXPECT_EQ(testing::window_picture_count(handle), 2);  // painting draws the picture kept
+}
+
+TEST_F(PlotWindowTest, TheWindowShowsItsPictureAtItsSizeAndHasTheFocus) {
+  const int handle = open(600, 300);
+  IGrSelect(1, handle);
+  IGrArea(0.05f, 0, 0.95f, 0.95f);
+  IGrColourN(31);
+  draw_plot_frame();
+  draw_plot_title("Plot window", "C");
+  testing::process_events();
+  PlotWindow* window = plot_window(handle);
+  EXPECT_EQ(QApplication::activeWindow(), window);
+  const QImage shown = window->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, render_scene_image(testing::window_scene(handle), 600, 300));
+  testing::resize_window_client(handle, 400, 400);  // the same picture, laid out anew
+  const QImage resized = window->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(resized, render_scene_image(testing::window_scene(handle), 400, 400));
 }
 
 TEST_F(PlotWindowTest, DrawingGoesToTheSelectedWindowAndNowhereOnceItCloses) {
