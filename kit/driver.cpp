@@ -34,6 +34,11 @@ KitDialog& shown_dialog(int dialog) {
   KitDialog* d = detail::find_dialog(dialog);
   if (d == nullptr) throw ActionError("dialog " + std::to_string(dialog) + " is not loaded");
   if (!d->isVisible()) throw ActionError("dialog " + std::to_string(dialog) + " is loaded but not shown");
+  // A modal dialog takes every input while it runs: a user reaches no other window.
+  for (KitDialog* other : detail::loaded_dialogs())
+    if (other != d && other->modal_running())
+      throw ActionError("dialog " + std::to_string(dialog) + " is blocked while modal dialog " +
+                        std::to_string(other->dialog_id()) + " runs");
   return *d;
 }
 

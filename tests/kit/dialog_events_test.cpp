@@ -197,6 +197,23 @@ TEST_F(DialogEvents, AModalDialogReturnsWhenItsButtonIsPressed) {
   EXPECT_EQ(next_event(), (Event{kit::PushButton, 900, 20, 0}));  // the modal button posted nothing
 }
 
+TEST_F(DialogEvents, WhileAModalDialogRunsOtherDialogsTakeNoAction) {
+  kt::set_resource_override("dialogs/901.rc", inner_dialog());
+  kd::Run run(Script().click(900, 20));
+  kit::WDialogLoad(901);
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    EXPECT_THROW(kit::WDialogShow(-1, -1, 0, kit::Modal), kd::DriverExhausted);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message())
+                .find("click 900/20: dialog 900 is blocked while modal dialog 901 runs"),
+            std::string::npos);
+  EXPECT_FALSE(kt::dialog_visible(901));  // the failed flow still ends the modal show
+}
+
 TEST_F(DialogEvents, AWaitWithNoActionLeftFailsAndEndsTheFlow) {
   bool thrown = false;
   {
