@@ -10,7 +10,7 @@ namespace kavlor {
 
 inline const std::string& program_banner() {
   static const std::string banner =
-      pad("Kavlor v1.20  photon attenuation, the Kavlor developers 2026", name_length);
+      pad("Kavlor v1.20  (c) Kavlor developers 2026", name_length);
   return banner;
 }
 

@@ -171,6 +171,14 @@ TEST(ResultText, EveryCompositionEntryAndEveryRowIsWritten) {
   EXPECT_EQ(lines.back().substr(0, 9), " 140.0000");
 }
 
+TEST(ProgramBanner, NamesTheProgramInSeventyTwoCharacters) {
+  const std::string& banner = program_banner();
+  EXPECT_EQ(banner.size(), 72u);
+  EXPECT_EQ(banner.rfind("Kavlor v1.20 ", 0), 0u);
+  // Shown trimmed in the About dialog's one-line field, which holds about 40 characters.
+  EXPECT_LE(trim_trailing(banner).size(), 40u);
+}
+
 TEST(ResultText, FileNamingFollowsTheLayout) {
   ResultArrays results;
   results.energies = {1.0f};
