@@ -13,13 +13,7 @@
 //    a sorted energy list of a plausible length.
 // Any other exception, a crash or a sanitizer report is a finding.
 
-#include "fuzz_check.hpp"
-
-#include "core/computation.hpp"
-#include "core/data_file_error.hpp"
-#include "core/data_file_readers.hpp"
-#include "core/data_files.hpp"
-#include "core/record_framing.hpp"
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -35,7 +29,13 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-#include <unistd.h>
+
+#include "core/computation.hpp"
+#include "core/data_file_error.hpp"
+#include "core/data_file_readers.hpp"
+#include "core/data_files.hpp"
+#include "core/record_framing.hpp"
+#include "fuzz_check.hpp"
 
 namespace {
 
@@ -131,19 +131,21 @@ int read_from_memory(std::size_t file, Bytes bytes, kavlor::DataFileRecords& rec
       FUZZ_CHECK(stored >= 0 && stored <= count);
       return stored;
   }
-  FUZZ_CHECK_MSG(stored == std::min(count, capacity),
-                 std::string(path) + ": " + std::to_string(stored) + " of " + std::to_string(count) + " stored");
+  FUZZ_CHECK_MSG(stored == std::min(count, capacity), std::string(path) + ": " + std::to_string(stored) +
+                                                          " of " + std::to_string(count) + " stored");
   return stored;
 }
 
 // The memory pass in the order of a computation; the first failure stops it
 // as it stops the computation.
-std::optional<FirstFailure> read_all_from_memory(const std::vector<Bytes>& files, kavlor::DataFileRecords& records,
+std::optional<FirstFailure> read_all_from_memory(const std::vector<Bytes>& files,
+                                                 kavlor::DataFileRecords& records,
                                                  kavlor::CrossSectionTables& tables,
                                                  std::array<int, file_count>& stored) {
   for (std::size_t file = 0; file < file_count; ++file) {
     if (file >= files.size())
-      return FirstFailure{file, DataFileError::Kind::missing_file, kavlor::missing_file_error(file_paths[file]).what()};
+      return FirstFailure{file, DataFileError::Kind::missing_file,
+                          kavlor::missing_file_error(file_paths[file]).what()};
     try {
       stored[file] = read_from_memory(file, files[file], records, tables);
     } catch (const DataFileError& error) {
@@ -160,8 +162,9 @@ bool same_bits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool same_slots(const kavlor::DataFileRecords& a, const kavlor::DataFileRecords& b, const kavlor::CrossSectionTables& ta,
-                const kavlor::CrossSectionTables& tb, const std::array<int, file_count>& stored) {
+bool same_slots(const kavlor::DataFileRecords& a, const kavlor::DataFileRecords& b,
+                const kavlor::CrossSectionTables& ta, const kavlor::CrossSectionTables& tb,
+                const std::array<int, file_count>& stored) {
   for (int i = 0; i < stored[0]; ++i) {
     const auto &x = a.param_records[i], &y = b.param_records[i];
     if (x.symbol != y.symbol || x.atomic_number != y.atomic_number || !same_bits(x.value_1, y.value_1) ||
@@ -183,7 +186,8 @@ bool same_slots(const kavlor::DataFileRecords& a, const kavlor::DataFileRecords&
   for (int i = 0; i < stored[3]; ++i) {
     const auto &x = a.line_records[i], &y = b.line_records[i];
     if (x.symbol != y.symbol || x.name != y.name || x.atomic_number != y.atomic_number ||
-        !same_bits(x.value_1, y.value_1) || !same_bits(x.value_2, y.value_2) || !same_bits(x.value_3, y.value_3))
+        !same_bits(x.value_1, y.value_1) || !same_bits(x.value_2, y.value_2) ||
+        !same_bits(x.value_3, y.value_3))
       return false;
   }
   return std::equal(a.scattering_records.begin(), a.scattering_records.end(), b.scattering_records.begin(),
@@ -226,7 +230,8 @@ void write_files(const std::vector<Bytes>& files) {
       continue;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(files[file].data()), static_cast<std::streamsize>(files[file].size()));
+    out.write(reinterpret_cast<const char*>(files[file].data()),
+              static_cast<std::streamsize>(files[file].size()));
     FUZZ_CHECK_MSG(out.good(), "cannot write " + path.string());
   }
 }
@@ -280,7 +285,8 @@ void check_results(const kavlor::ResultArrays& results, const kavlor::Substance&
   FUZZ_CHECK_MSG(n >= fixed && n <= most, std::to_string(n) + " energies");
   FUZZ_CHECK(results.coefficients.size() == n);
   FUZZ_CHECK(std::is_sorted(results.energies.begin(), results.energies.end()));
-  FUZZ_CHECK(std::none_of(results.energies.begin(), results.energies.end(), [](float e) { return std::isnan(e); }));
+  FUZZ_CHECK(
+      std::none_of(results.energies.begin(), results.energies.end(), [](float e) { return std::isnan(e); }));
 }
 
 }  // namespace
@@ -310,7 +316,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK_MSG(!failure.has_value(), "the files fail only in memory: " + failure->message);
-  FUZZ_CHECK(same_slots(memory_records, state.data_file_records, memory_tables, state.cross_section_tables, stored));
+  FUZZ_CHECK(
+      same_slots(memory_records, state.data_file_records, memory_tables, state.cross_section_tables, stored));
   check_results(state.result_arrays, substance, additional);
   return 0;
 }

@@ -9,11 +9,6 @@
 //    and more numbers appended after the text change nothing;
 //  - LF and CR LF line ends read alike.
 
-#include "fuzz_check.hpp"
-
-#include "core/additional_energy_list.hpp"
-#include "ui/energy_text.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,9 +16,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/additional_energy_list.hpp"
+#include "fuzz_check.hpp"
+#include "ui/energy_text.hpp"
+
 namespace {
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 bool same_reading(const kavlor::EnergyReading& a, const kavlor::EnergyReading& b) {
   return a.left_out == b.left_out && a.energies.size() == b.energies.size() &&
@@ -40,7 +41,8 @@ std::string with_crlf(std::string_view text) {
 }
 
 std::string describe(const kavlor::EnergyReading& reading) {
-  return std::to_string(reading.energies.size()) + " energies, " + std::to_string(reading.left_out) + " left out";
+  return std::to_string(reading.energies.size()) + " energies, " + std::to_string(reading.left_out) +
+         " left out";
 }
 
 }  // namespace
@@ -55,18 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK_MSG(reading.left_out == 0 || reading.energies.size() == limit, describe(reading));
   for (const float energy : reading.energies) FUZZ_CHECK_MSG(std::isfinite(energy), std::to_string(energy));
 
-  const kavlor::EnergyReading unlimited = kavlor::read_energy_text(text, std::numeric_limits<std::size_t>::max());
+  const kavlor::EnergyReading unlimited =
+      kavlor::read_energy_text(text, std::numeric_limits<std::size_t>::max());
   FUZZ_CHECK_MSG(unlimited.left_out == 0, describe(unlimited));
-  FUZZ_CHECK_MSG(reading.energies.size() + static_cast<std::size_t>(reading.left_out) == unlimited.energies.size(),
-                 describe(reading) + " with the limit, " + describe(unlimited) + " without");
-  FUZZ_CHECK(std::equal(reading.energies.begin(), reading.energies.end(), unlimited.energies.begin(), same_bits));
+  FUZZ_CHECK_MSG(
+      reading.energies.size() + static_cast<std::size_t>(reading.left_out) == unlimited.energies.size(),
+      describe(reading) + " with the limit, " + describe(unlimited) + " without");
+  FUZZ_CHECK(
+      std::equal(reading.energies.begin(), reading.energies.end(), unlimited.energies.begin(), same_bits));
 
   const std::string stopped = std::string(text) + "\nabc\n1\n2\n";
   FUZZ_CHECK_MSG(same_reading(kavlor::read_energy_text(stopped, limit), reading),
-                 "a line after the stop was read: " + describe(kavlor::read_energy_text(stopped, limit)) + " instead of " +
-                     describe(reading));
-  FUZZ_CHECK_MSG(same_reading(kavlor::read_energy_text(with_crlf(text), limit), reading),
-                 "CR LF line ends read differently: " + describe(kavlor::read_energy_text(with_crlf(text), limit)) +
+                 "a line after the stop was read: " + describe(kavlor::read_energy_text(stopped, limit)) +
                      " instead of " + describe(reading));
+  FUZZ_CHECK_MSG(
+      same_reading(kavlor::read_energy_text(with_crlf(text), limit), reading),
+      "CR LF line ends read differently: " + describe(kavlor::read_energy_text(with_crlf(text), limit)) +
+          " instead of " + describe(reading));
   return 0;
 }

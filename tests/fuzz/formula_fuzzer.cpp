@@ -12,11 +12,6 @@
 //    with the same elements and fractions n*A / sum(n*A);
 //  - an earlier call on the same work areas changes nothing.
 
-#include "fuzz_check.hpp"
-
-#include "substance/element_tables.hpp"
-#include "substance/formula_parser.hpp"
-
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -25,6 +20,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "fuzz_check.hpp"
+#include "substance/element_tables.hpp"
+#include "substance/formula_parser.hpp"
 
 namespace {
 
@@ -49,9 +48,15 @@ struct ReferenceEntry {
   long long count;
 };
 
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_upper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool is_lower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int symbol_number(char first, char second) {
   for (int z = 1; z <= kavlor::max_elements; ++z) {
@@ -66,7 +71,8 @@ int symbol_number(char first, char second) {
 std::string_view significant_run(std::string_view formula) {
   formula = formula.substr(0, kavlor::formula_length);
   std::size_t start = 0;
-  while (start < formula.size() && !is_upper(formula[start]) && !is_lower(formula[start]) && !is_digit(formula[start]))
+  while (start < formula.size() && !is_upper(formula[start]) && !is_lower(formula[start]) &&
+         !is_digit(formula[start]))
     ++start;
   const std::size_t end = formula.find(' ', start);
   return formula.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
@@ -117,7 +123,8 @@ std::string describe(std::string_view formula) {
   return text + "\"";
 }
 
-void check_accepted(const Parsed& parsed, std::string_view formula, const std::vector<ReferenceEntry>& reference) {
+void check_accepted(const Parsed& parsed, std::string_view formula,
+                    const std::vector<ReferenceEntry>& reference) {
   const int count = parsed.element_count;
   std::size_t symbols = 0;
   for (const char c : significant_run(formula)) symbols += is_upper(c) ? 1 : 0;
@@ -128,7 +135,8 @@ void check_accepted(const Parsed& parsed, std::string_view formula, const std::v
   double fraction_sum = 0.0;
   double mass_sum = 0.0;
   for (const auto& entry : reference)
-    mass_sum += static_cast<double>(entry.count) * kavlor::element_tables.atomic_weights[entry.atomic_number - 1];
+    mass_sum +=
+        static_cast<double>(entry.count) * kavlor::element_tables.atomic_weights[entry.atomic_number - 1];
   for (int i = 0; i < count; ++i) {
     const int z = parsed.atomic_numbers[i];
     const float fraction = parsed.weight_fractions[i];
@@ -144,7 +152,8 @@ void check_accepted(const Parsed& parsed, std::string_view formula, const std::v
                        std::to_string(expected));
     fraction_sum += fraction;
   }
-  FUZZ_CHECK_MSG(std::fabs(fraction_sum - 1.0) <= 1e-5, describe(formula) + ": sum " + std::to_string(fraction_sum));
+  FUZZ_CHECK_MSG(std::fabs(fraction_sum - 1.0) <= 1e-5,
+                 describe(formula) + ": sum " + std::to_string(fraction_sum));
 }
 
 bool same_result(const Parsed& a, const Parsed& b) {
@@ -169,7 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed.valid) {
     check_accepted(parsed, formula, *reference);
   } else {
-    FUZZ_CHECK_MSG(parsed.element_count == -1, describe(formula) + ": refused, yet the element count was written");
+    FUZZ_CHECK_MSG(parsed.element_count == -1,
+                   describe(formula) + ": refused, yet the element count was written");
     for (const float fraction : parsed.weight_fractions)
       FUZZ_CHECK_MSG(fraction == -1.0f, describe(formula) + ": refused, yet a fraction was written");
   }
@@ -177,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Work areas left by a long formula with many digits must not matter.
   kavlor::FormulaParserWork used_work;
   parse(used_work, "C6H12O6Na0000000000000000000000000000000000000000000000000000000000000000000001");
-  FUZZ_CHECK_MSG(same_result(parse(used_work, formula), parsed), describe(formula) + ": depends on an earlier call");
+  FUZZ_CHECK_MSG(same_result(parse(used_work, formula), parsed),
+                 describe(formula) + ": depends on an earlier call");
   return 0;
 }

@@ -21,13 +21,13 @@ namespace kavlor::fuzz {
 
 }  // namespace kavlor::fuzz
 
-#define FUZZ_CHECK(condition)                                                  \
-  do {                                                                         \
+#define FUZZ_CHECK(condition)                                                   \
+  do {                                                                          \
     if (!(condition)) ::kavlor::fuzz::fail(__FILE__, __LINE__, #condition, {}); \
   } while (false)
 
 // `detail` (a std::string expression) is built only when the check fails.
-#define FUZZ_CHECK_MSG(condition, detail)                                          \
-  do {                                                                             \
+#define FUZZ_CHECK_MSG(condition, detail)                                           \
+  do {                                                                              \
     if (!(condition)) ::kavlor::fuzz::fail(__FILE__, __LINE__, #condition, detail); \
   } while (false)

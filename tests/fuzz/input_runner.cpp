@@ -7,14 +7,14 @@
 // goes to standard output before it runs, so a failing check or a sanitizer
 // report follows the name of the input that caused it.
 
-#include "fuzz_check.hpp"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <vector>
+
+#include "fuzz_check.hpp"
 
 namespace {
 

@@ -14,19 +14,18 @@
 // colours 0..256, a selected item among the list's items, the number the
 // resource is named after enforced.
 
-#include "fuzz_check.hpp"
-
-#include "kit/dialog_template.hpp"
-#include "kit/menu_template.hpp"
-#include "kit/resource_error.hpp"
-#include "kit/text_resource.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "fuzz_check.hpp"
+#include "kit/dialog_template.hpp"
+#include "kit/menu_template.hpp"
+#include "kit/resource_error.hpp"
+#include "kit/text_resource.hpp"
 
 namespace {
 
@@ -35,28 +34,36 @@ constexpr std::string_view dialog_name = "dialogs/999.rc";
 constexpr std::string_view menu_name = "menus/999.rc";
 constexpr std::string_view text_name = "dialogs/999.txt";
 
-int line_count(std::string_view source) { return static_cast<int>(std::count(source.begin(), source.end(), '\n')) + 1; }
+int line_count(std::string_view source) {
+  return static_cast<int>(std::count(source.begin(), source.end(), '\n')) + 1;
+}
 
 // "<name> line <n>: <what>" with n a line of the resource.
 void check_error(const kit::ResourceError& error, std::string_view name, std::string_view source) {
   const std::string_view message = error.what();
   const std::string prefix = std::string(name) + " line ";
-  FUZZ_CHECK_MSG(message.substr(0, prefix.size()) == prefix, "no resource and line in: " + std::string(message));
+  FUZZ_CHECK_MSG(message.substr(0, prefix.size()) == prefix,
+                 "no resource and line in: " + std::string(message));
   std::size_t digits_end = prefix.size();
   long long line = 0;
-  while (digits_end < message.size() && message[digits_end] >= '0' && message[digits_end] <= '9' && line < 1'000'000'000)
+  while (digits_end < message.size() && message[digits_end] >= '0' && message[digits_end] <= '9' &&
+         line < 1'000'000'000)
     line = line * 10 + (message[digits_end++] - '0');
   FUZZ_CHECK_MSG(digits_end > prefix.size() && message.substr(digits_end, 2) == ": ",
                  "no line number in: " + std::string(message));
-  FUZZ_CHECK_MSG(line >= 1 && line <= line_count(source),
-                 "line outside the resource's " + std::to_string(line_count(source)) + " lines: " + std::string(message));
+  FUZZ_CHECK_MSG(line >= 1 && line <= line_count(source), "line outside the resource's " +
+                                                              std::to_string(line_count(source)) +
+                                                              " lines: " + std::string(message));
 }
 
-bool within(int line, std::string_view source) { return line >= 1 && line <= line_count(source); }
+bool within(int line, std::string_view source) {
+  return line >= 1 && line <= line_count(source);
+}
 
 // Runs one parse: its result, or nullopt after checking its ResourceError.
 template <typename Parse>
-auto parse_or_error(std::string_view name, std::string_view source, Parse parse) -> std::optional<decltype(parse())> {
+auto parse_or_error(std::string_view name, std::string_view source, Parse parse)
+    -> std::optional<decltype(parse())> {
   try {
     return parse();
   } catch (const kit::ResourceError& error) {
@@ -69,8 +76,8 @@ auto parse_or_error(std::string_view name, std::string_view source, Parse parse)
 
 void check_dialog(const kit::DialogTemplate& dialog, std::string_view source) {
   for (const auto& control : dialog.controls)
-    FUZZ_CHECK_MSG(within(control.line, source), "control " + std::to_string(control.id) + " on line " +
-                                                     std::to_string(control.line));
+    FUZZ_CHECK_MSG(within(control.line, source),
+                   "control " + std::to_string(control.id) + " on line " + std::to_string(control.line));
   // The number the file is named after is enforced, and only that.
   const auto named = [&](int expected_id) {
     return parse_or_error(dialog_name, source,
@@ -131,17 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::string_view> text_source =
       split == std::string_view::npos ? std::nullopt : std::optional(input.substr(split + separator.size()));
 
-  const auto dialog = parse_or_error(dialog_name, template_source,
-                                     [&] { return kit::parse_dialog_template(template_source, dialog_name); });
+  const auto dialog = parse_or_error(
+      dialog_name, template_source, [&] { return kit::parse_dialog_template(template_source, dialog_name); });
   if (dialog) check_dialog(*dialog, template_source);
 
-  const auto menu =
-      parse_or_error(menu_name, template_source, [&] { return kit::parse_menu_template(template_source, menu_name); });
+  const auto menu = parse_or_error(menu_name, template_source,
+                                   [&] { return kit::parse_menu_template(template_source, menu_name); });
   if (menu) check_menu_items(menu->items);
 
   if (!text_source) return 0;
-  const auto text =
-      parse_or_error(text_name, *text_source, [&] { return kit::parse_text_resource(*text_source, text_name); });
+  const auto text = parse_or_error(text_name, *text_source,
+                                   [&] { return kit::parse_text_resource(*text_source, text_name); });
   if (!text) return 0;
   check_text(*text, *text_source);
   if (dialog)
