@@ -215,8 +215,8 @@ QImage ghostscript_raster(const fs::path& eps, int width, int height, std::strin
   const std::string command =
       "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -dGraphicsAlphaBits=4 "
       "-dTextAlphaBits=4 -r" +
-      std::to_string(72 * width / eps_page_width) + " -sOutputFile=" + png.string() + " " + eps.string() +
-      " -c showpage > " + messages.string() + " 2>&1";
+      std::to_string(72 * width / eps_page_width) + " '-sOutputFile=" + png.string() + "' '" + eps.string() +
+      "' -c showpage > '" + messages.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   log = read_file_bytes(messages);
   if (status != 0) log += "\nexit status " + std::to_string(status);
