@@ -38,6 +38,12 @@ void wrong_kind(std::string_view operation, const Field& field) {
 
 std::string fixed_length(const QString& text, std::size_t length) {
   std::string bytes = text.toStdString();
+  if (bytes.size() > length) {
+    // Cut before a character that would not fit whole (UTF-8 continuation bytes are 10xxxxxx).
+    std::size_t end = length;
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+    bytes.resize(end);
+  }
   bytes.resize(length, ' ');
   return bytes;
 }
