@@ -142,17 +142,22 @@ std::string write_eps(const Scene& scene, int page_width, int page_height, bool 
   eps << "%%Creator: Kavlor\n%%LanguageLevel: 2\n%%DocumentNeededResources: font Courier\n";
   eps << "%%EndComments\n";
   eps << "%%BeginProlog\n"
+         "% The file's own names live in a dictionary of their own, so a document\n"
+         "% that places the picture keeps its names.\n"
+         "/KavlorPlot 4 dict def KavlorPlot begin\n"
          "/M {moveto} bind def\n/L {lineto} bind def\n/C {setrgbcolor} bind def\n"
+         "end\n"
          "% Courier with the Latin-1 characters\n"
          "/Courier findfont dup length dict begin\n"
          "  {1 index /FID ne {def} {pop pop} ifelse} forall\n"
          "  /Encoding ISOLatin1Encoding def currentdict\n"
          "end /Courier-Latin1 exch definefont pop\n"
          "%%EndProlog\n";
-  eps << "save\n" << line_width(page) << " setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit\n";
+  eps << "save KavlorPlot begin\n"
+      << line_width(page) << " setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit\n";
   for (const Primitive& item : scene.items)
     std::visit([&](const auto& primitive) { write(eps, primitive, page); }, item);
-  eps << "restore\n";
+  eps << "end restore\n";
   if (!encapsulated) eps << "showpage\n";
   eps << "%%Trailer\n%%EOF\n";
   return eps.take();
