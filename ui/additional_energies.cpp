@@ -1,18 +1,18 @@
 #include "ui/additional_energies.hpp"
 
-#include "core/fixed_text.hpp"
-#include "kit/dialogs.hpp"
-#include "kit/events.hpp"
-#include "kit/grids.hpp"
-#include "kit/messages.hpp"
-#include "ui/energy_text.hpp"
-
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "core/fixed_text.hpp"
+#include "kit/dialogs.hpp"
+#include "kit/events.hpp"
+#include "kit/grids.hpp"
+#include "kit/messages.hpp"
+#include "ui/energy_text.hpp"
 
 namespace kavlor {
 namespace {
@@ -26,9 +26,9 @@ constexpr int add_button = 1046;
 constexpr int remove_button = 1047;
 constexpr int grid_rows = 100;  //!< the grid's declared maximum
 
-constexpr int rows_in_use = 3;     // query_grid_info codes
+constexpr int rows_in_use = 3;  // query_grid_info codes
 constexpr int current_row = 5;
-constexpr int holds_value = 1;     // WInfoGridCell code
+constexpr int holds_value = 1;  // WInfoGridCell code
 
 // The list's storage always has room for every energy it may hold.
 void ensure_storage(AdditionalEnergyList& list) {
@@ -45,7 +45,9 @@ void report_left_out(int left_out) {
 }
 
 // The row of the grid's current cell; row 1 when the grid names none.
-int row_of_current_cell() { return std::max(1, kit::query_grid_info(energy_grid, current_row)); }
+int row_of_current_cell() {
+  return std::max(1, kit::query_grid_info(energy_grid, current_row));
+}
 
 // Appends the energy cells of rows 1..rows that hold a value, in row order,
 // up to the list's limit; the number of values left out is shown.
@@ -74,7 +76,8 @@ void enter_additional_energies(AdditionalEnergyList& list) {
 
   for (;;) {
     kit::WDialogFieldState(remove_button, kit::query_grid_info(energy_grid, rows_in_use) > 1 ? 1 : 0);
-    kit::WDialogFieldState(ok_button, kit::WInfoGridCell(energy_grid, energy_column, 1, holds_value) == 1 ? 1 : 0);
+    kit::WDialogFieldState(ok_button,
+                           kit::WInfoGridCell(energy_grid, energy_column, 1, holds_value) == 1 ? 1 : 0);
     int type = 0;
     kit::Message message;
     kit::wait_for_message(type, message);
@@ -106,7 +109,8 @@ void enter_additional_energies(AdditionalEnergyList& list) {
         kit::WGridDeleteRows(energy_grid, row_of_current_cell(), 1);
         if (row_counter > 1) --row_counter;
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -120,8 +124,8 @@ void load_additional_energies(AdditionalEnergyList& list, std::string& energy_fi
   std::error_code ignored;
   if (!std::filesystem::is_directory(name, ignored)) file.open(name, std::ios::binary);
   if (!file.is_open()) {
-    kit::WMessageBox(kit::OkOnly, kit::ExclamationIcon, 1, "Warning!\rProblem in opening file: \r" + name + "\r",
-                     "Warning!");
+    kit::WMessageBox(kit::OkOnly, kit::ExclamationIcon, 1,
+                     "Warning!\rProblem in opening file: \r" + name + "\r", "Warning!");
     return;
   }
 

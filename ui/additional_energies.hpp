@@ -2,9 +2,9 @@
 // The user's own energies, typed in a grid or loaded from a text file. The
 // list never holds more than max_additional_energies (100) values.
 
-#include "core/additional_energy_list.hpp"
-
 #include <string>
+
+#include "core/additional_energy_list.hpp"
 
 namespace kavlor {
 

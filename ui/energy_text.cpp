@@ -8,8 +8,12 @@
 namespace kavlor {
 namespace {
 
-bool is_separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_separator(char c) {
+  return c == ' ' || c == '\t' || c == ',' || c == '\r';
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Sign, digits with an optional point (at least one digit), optional exponent
 // E or e with an optional sign and at least one digit. Nothing else: no

@@ -3,16 +3,15 @@
 // main makes the Qt application the kit runs on, then hands over to the
 // program. The program ends by unwinding to here with its exit status.
 
-#include "kit/program.hpp"
-#include "ui/main_program.hpp"
-
 #include <QApplication>
 #include <QIcon>
-
 #include <clocale>
 #include <cstdio>
 #include <exception>
 #include <memory>
+
+#include "kit/program.hpp"
+#include "ui/main_program.hpp"
 
 int main() {
   // The program reads no command line: Qt is given the program's name only.

@@ -6,13 +6,13 @@ namespace kavlor {
 namespace main_panel {
 inline constexpr int dialog = 101;
 
-inline constexpr int name_field = 1015;       //!< the substance name, at most 30 characters
-inline constexpr int substance_type = 1031;   //!< list of the five kinds of substance
-inline constexpr int custom_energies = 1032;  //!< check box "Add custom energies"
-inline constexpr int by_hand = 1033;          //!< radio button, first of its group
-inline constexpr int by_file = 1037;          //!< radio button
-inline constexpr int enter_button = 1034;     //!< "Enter": energies typed in a grid
-inline constexpr int browse_button = 1038;    //!< "Browse": energies from a file
+inline constexpr int name_field = 1015;         //!< the substance name, at most 30 characters
+inline constexpr int substance_type = 1031;     //!< list of the five kinds of substance
+inline constexpr int custom_energies = 1032;    //!< check box "Add custom energies"
+inline constexpr int by_hand = 1033;            //!< radio button, first of its group
+inline constexpr int by_file = 1037;            //!< radio button
+inline constexpr int enter_button = 1034;       //!< "Enter": energies typed in a grid
+inline constexpr int browse_button = 1038;      //!< "Browse": energies from a file
 inline constexpr int energy_limit_note = 1009;  //!< "(Max. number = 100)"
 
 inline constexpr int coefficient_group = 1024;

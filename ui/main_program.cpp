@@ -1,5 +1,9 @@
 #include "ui/main_program.hpp"
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/events.hpp"
@@ -10,10 +14,6 @@
 #include "substance/single_substance.hpp"
 #include "ui/compute_or_end.hpp"
 #include "ui/panel_buttons.hpp"
-
-#include <array>
-#include <span>
-#include <vector>
 
 namespace kavlor {
 namespace {
@@ -26,16 +26,18 @@ void set_field_states(std::span<const int> fields, int state) {
 
 // Disabled at start-up, in this order: both result groups with their buttons,
 // the density, and every control of the additional energies.
+// clang-format off
 constexpr std::array start_disabled = {
-    coefficient_group, coefficient_plot,     coefficient_table,    mean_free_path_group, density_label,
-    density_field,     mean_free_path_plot,  mean_free_path_table, enter_button,         browse_button,
-    by_hand,           by_file,              energy_limit_note,    custom_energies};
+    coefficient_group, coefficient_plot,    coefficient_table,    mean_free_path_group, density_label,
+    density_field,     mean_free_path_plot, mean_free_path_table, enter_button,         browse_button,
+    by_hand,           by_file,             energy_limit_note,    custom_energies};
 
 // Disabled while a kind of substance is being defined, enabled again once the
 // definition succeeds: the results, the density and the check box.
 constexpr std::array result_controls = {
     coefficient_group, coefficient_plot,    coefficient_table,    mean_free_path_group, density_label,
     density_field,     mean_free_path_plot, mean_free_path_table, custom_energies};
+// clang-format on
 
 void start_up(ProgramState& state) {
   kit::initialise_kit(" ");
@@ -70,12 +72,23 @@ void choose_substance_type(ProgramState& state) {
   defined = false;
   set_field_states(result_controls, 0);
   switch (kit::WDialogGetMenu(substance_type)) {
-    case 1: define_element_by_number(state.substance, defined); break;
-    case 2: define_element_by_symbol(state.substance, defined); break;
-    case 3: define_compound_by_formula(state.substance, defined); break;
-    case 4: define_element_mixture(state.substance, state.mixture_input, defined); break;
-    case 5: define_compound_mixture(state.substance, state.mixture_input, defined); break;
-    default: break;  // no item selected
+    case 1:
+      define_element_by_number(state.substance, defined);
+      break;
+    case 2:
+      define_element_by_symbol(state.substance, defined);
+      break;
+    case 3:
+      define_compound_by_formula(state.substance, defined);
+      break;
+    case 4:
+      define_element_mixture(state.substance, state.mixture_input, defined);
+      break;
+    case 5:
+      define_compound_mixture(state.substance, state.mixture_input, defined);
+      break;
+    default:
+      break;  // no item selected
   }
   if (!defined) return;
   kit::WDialogSelect(dialog);
@@ -104,7 +117,8 @@ void update_energy_input_buttons() {
       kit::WDialogFieldState(enter_button, 0);
       kit::WDialogFieldState(browse_button, 1);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -123,14 +137,22 @@ void main_program(ProgramState& state) {
       // Equal values: a click or a choice in that field, not the focus moving on.
       if (message.first() == message.second()) {
         switch (message.first()) {
-          case substance_type: choose_substance_type(state); break;
-          case custom_energies: toggle_custom_energies(state); break;
+          case substance_type:
+            choose_substance_type(state);
+            break;
+          case custom_energies:
+            toggle_custom_energies(state);
+            break;
           case by_hand:
-          case by_file: update_energy_input_buttons(); break;
-          default: break;
+          case by_file:
+            update_energy_input_buttons();
+            break;
+          default:
+            break;
         }
       }
-      if (message.first() == name_field) state.substance.name = kit::WDialogGetString(name_field, name_length);
+      if (message.first() == name_field)
+        state.substance.name = kit::WDialogGetString(name_field, name_length);
     }
   }
   shut_down(state);

@@ -11,8 +11,8 @@ namespace kavlor {
 [[noreturn]] void main_program(ProgramState& state);
 
 // The main loop's handlers of the main dialog's fields (the main dialog current).
-void choose_substance_type(ProgramState& state);     // list 1031
-void toggle_custom_energies(ProgramState& state);    // check box 1032
-void update_energy_input_buttons();                  // radio buttons 1033 and 1037
+void choose_substance_type(ProgramState& state);   // list 1031
+void toggle_custom_energies(ProgramState& state);  // check box 1032
+void update_energy_input_buttons();                // radio buttons 1033 and 1037
 
 }  // namespace kavlor

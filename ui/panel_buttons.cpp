@@ -67,10 +67,17 @@ void handle_panel_button(ProgramState& state, int button_id) {
       compute_or_end(state);
       if (compute_mean_free_path_from_panel(state)) show_table(state, mean_free_path_mode);
       break;
-    case enter_button: enter_additional_energies(state.additional_energies); break;
-    case browse_button: load_additional_energies(state.additional_energies, state.energy_file_name); break;
-    case about_button: show_about_dialog(); break;
-    default: break;
+    case enter_button:
+      enter_additional_energies(state.additional_energies);
+      break;
+    case browse_button:
+      load_additional_energies(state.additional_energies, state.energy_file_name);
+      break;
+    case about_button:
+      show_about_dialog();
+      break;
+    default:
+      break;
   }
 }
 

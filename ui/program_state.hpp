@@ -2,6 +2,8 @@
 // Everything the program keeps while it runs, owned in one place: the main
 // program holds one instance and a test builds its own.
 
+#include <string>
+
 #include "core/additional_energy_list.hpp"
 #include "core/core_state.hpp"
 #include "core/fixed_text.hpp"
@@ -10,8 +12,6 @@
 #include "substance/mixture_input.hpp"
 #include "ui/main_panel.hpp"
 #include "ui/plot/plot_window_list.hpp"
-
-#include <string>
 
 namespace kavlor {
 

@@ -1,5 +1,9 @@
 #include "ui/result_table.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/events.hpp"
@@ -8,10 +12,6 @@
 #include "ui/atomic_file.hpp"
 #include "ui/output_file_name.hpp"
 #include "ui/result_text.hpp"
-
-#include <algorithm>
-#include <cstddef>
-#include <string>
 
 namespace kavlor {
 namespace {
@@ -41,7 +41,8 @@ void fill_grids(const Substance& substance, const TableSource& table_source, con
 
 }  // namespace
 
-void show_result_table(const Substance& substance, const TableSource& table_source, const ResultArrays& results) {
+void show_result_table(const Substance& substance, const TableSource& table_source,
+                       const ResultArrays& results) {
   kit::WDialogLoad(table_source.dialog_id);
   kit::WDialogShow(-1, -1, 0, kit::Modeless);
   kit::WDialogPutString(substance_field, substance.name);

@@ -11,7 +11,8 @@ namespace kavlor {
 // Shows dialog table_source.dialog_id (113 coefficients, 106 mean free path)
 // and runs it until "OK", Esc or a close box. The grids keep their first 100
 // energies and 10 element entries; the text file holds them all.
-void show_result_table(const Substance& substance, const TableSource& table_source, const ResultArrays& results);
+void show_result_table(const Substance& substance, const TableSource& table_source,
+                       const ResultArrays& results);
 
 // Writes the table into the working directory as <name>.TXT or <name>_MFP.TXT
 // (NONAME... for a blank name) and reports it in a message box. The file is

@@ -1,11 +1,11 @@
 #include "ui/result_text.hpp"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/fixed_text.hpp"
 #include "kit/number_format.hpp"
 #include "ui/program_banner.hpp"
-
-#include <algorithm>
-#include <cstddef>
 
 namespace kavlor {
 namespace {
@@ -25,9 +25,15 @@ class Line {
   std::string text_;
 };
 
-std::string fixed_9_4(float value) { return kit::format_fixed(value, 9, 4); }
-std::string fixed_6_3(float value) { return kit::format_fixed(value, 6, 3); }
-std::string exponent_12_4(float value) { return kit::format_exponent(value, 12, 4); }
+std::string fixed_9_4(float value) {
+  return kit::format_fixed(value, 9, 4);
+}
+std::string fixed_6_3(float value) {
+  return kit::format_fixed(value, 6, 3);
+}
+std::string exponent_12_4(float value) {
+  return kit::format_exponent(value, 12, 4);
+}
 
 class Text {
  public:
@@ -54,7 +60,8 @@ std::string result_text(const Substance& substance, const TableSource& table_sou
   const bool mean_free_path = table_source.columns() == 1;
   Text text;
   text.empty(2);
-  text.add(mean_free_path ? "# MEAN FREE PATH CALCULATED WITH" : "# ATTENUATION COEFFICIENTS CALCULATED WITH");
+  text.add(mean_free_path ? "# MEAN FREE PATH CALCULATED WITH"
+                          : "# ATTENUATION COEFFICIENTS CALCULATED WITH");
   text.add(Line().at(1, "#").at(2, program_banner()));
   text.empty(1);
   text.add(Line().at(1, "#SUBSTANCE: ").at(13, first_characters(substance.name, 20)));

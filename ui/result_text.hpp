@@ -9,13 +9,13 @@
 //   "#    ENERGY      TAU         SIGMA COHER.   SIGMA INCOHER.       MU"
 //   "   1.0000  0.4065E+04    0.1234E+01 ..."
 
-#include "core/result_arrays.hpp"
-#include "core/substance.hpp"
-#include "core/table_source.hpp"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/result_arrays.hpp"
+#include "core/substance.hpp"
+#include "core/table_source.hpp"
 
 namespace kavlor {
 

@@ -1,10 +1,5 @@
 // Additional energies by hand (dialog 119: Add, Remove, OK, Esc) and from
 // files (Browse), from the main dialog's check box onwards.
-#include "program_flow.hpp"
-
-#include "kit/messages.hpp"
-#include "kit/testing.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,15 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "kit/messages.hpp"
+#include "kit/testing.hpp"
+#include "program_flow.hpp"
+
 namespace kavlor::testing {
 namespace {
 
 using kit::driver::Script;
 
-Script& define_water(Script& script) { return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1); }
+Script& define_water(Script& script) {
+  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+}
 
 // Water defined, the energies on, "by hand" (the default), the grid dialog open.
-Script& open_grid(Script& script) { return define_water(script).click(101, 1032).click(101, 1034); }
+Script& open_grid(Script& script) {
+  return define_water(script).click(101, 1032).click(101, 1034);
+}
 
 std::vector<float> listed_energies(const AdditionalEnergyList& list) {
   return std::vector<float>(list.energies.begin(), list.energies.begin() + list.count);
@@ -49,12 +52,13 @@ TEST_F(AdditionalEnergiesFlow, GridDialogAppendsTheTypedEnergies) {
        [](Script& s) {
          s.current_cell(119, 1005, 2, 1)
              .click(119, 1046)
-             .check("a blank row 1 with ID 2 above the old row", [] {
-               EXPECT_EQ(kit::testing::grid_rows(119, 1005), 2);
-               EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 1), "2");
-               EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 2), "1");
-               EXPECT_EQ(kit::testing::grid_cell(119, 1005, 2, 1), "");
-             })
+             .check("a blank row 1 with ID 2 above the old row",
+                    [] {
+                      EXPECT_EQ(kit::testing::grid_rows(119, 1005), 2);
+                      EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 1), "2");
+                      EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 2), "1");
+                      EXPECT_EQ(kit::testing::grid_cell(119, 1005, 2, 1), "");
+                    })
              .cell(119, 1005, 2, 1, "10")
              .cell(119, 1005, 2, 2, "20")
              .click(119, 1);
@@ -99,7 +103,10 @@ TEST_F(AdditionalEnergiesFlow, GridDialogAppendsTheTypedEnergies) {
     Script script;
     open_grid(script);
     c.in_grid(script);
-    script.check("the list", [&] { observed = {listed_energies(state->additional_energies), 0}; })
+    script.check("the list",
+                 [&] {
+                   observed = {listed_energies(state->additional_energies), 0};
+                 })
         .check("the grid dialog is gone", [] { EXPECT_FALSE(kit::testing::dialog_loaded(119)); })
         .click(101, 1002);
     const FlowResult result = run(std::move(script));
@@ -194,9 +201,10 @@ TEST_F(AdditionalEnergiesFlow, TheListNeverPassesOneHundred) {
       .check("Add on a full grid", [&] { rows_after_extra_add = kit::testing::grid_rows(119, 1005); });
   for (int row = 1; row <= 5; ++row) script.cell(119, 1005, 2, row, std::to_string(1000 + row));
   script.click(119, 1)
-      .check("the list", [&] {
-        observed = {listed_energies(state->additional_energies), state->additional_energies.count};
-      })
+      .check("the list",
+             [&] {
+               observed = {listed_energies(state->additional_energies), state->additional_energies.count};
+             })
       .click(101, 1002);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
@@ -206,7 +214,8 @@ TEST_F(AdditionalEnergiesFlow, TheListNeverPassesOneHundred) {
   EXPECT_EQ(observed.energies[98], 1001.0f);
   EXPECT_EQ(observed.energies[99], 1002.0f);
   ASSERT_EQ(result.messages.size(), 2u);
-  EXPECT_EQ(message_summary(result.messages[0]), "Information|Reading complete.\\r98\\rnew energies are added");
+  EXPECT_EQ(message_summary(result.messages[0]),
+            "Information|Reading complete.\\r98\\rnew energies are added");
   EXPECT_EQ(message_summary(result.messages[1]),
             "Information|The list holds at most 100 energies:\\r3 energies were left out");
   EXPECT_EQ(result.messages[1].icon, kit::InformationIcon);
@@ -237,7 +246,10 @@ std::string reading_complete(int count) {
 
 TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
   const FileCase cases[] = {
-      {"blank line skipped, exponent read", "10\n\n20.5\n1E2\n", {10.0f, 20.5f, 100.0f}, {reading_complete(3)}},
+      {"blank line skipped, exponent read",
+       "10\n\n20.5\n1E2\n",
+       {10.0f, 20.5f, 100.0f},
+       {reading_complete(3)}},
       {"empty file", "", {}, {reading_complete(0)}},
       {"abc on the third line ends the reading", "10\n20\nabc\n30\n", {10.0f, 20.0f}, {reading_complete(2)}},
       {"two values on a line: the first", "50 60\n", {50.0f}, {reading_complete(1)}},
@@ -246,7 +258,8 @@ TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
       {"130 energies: the first 100 kept",
        numbered_lines(130),
        numbered_energies(100),
-       {reading_complete(100), "Information|The list holds at most 100 energies:\\r30 energies were left out"}},
+       {reading_complete(100),
+        "Information|The list holds at most 100 energies:\\r30 energies were left out"}},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.description);
@@ -263,10 +276,12 @@ TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
         .click(101, 1037)
         .click(101, 1038)
         .file_answer((scratch.path() / "energies.txt").string())
-        .check("the list", [&] {
-          observed = {listed_energies(state->additional_energies), state->additional_energies.count};
-          EXPECT_EQ(trim_trailing(state->energy_file_name), (scratch.path() / "energies.txt").string());
-        })
+        .check("the list",
+               [&] {
+                 observed = {listed_energies(state->additional_energies), state->additional_energies.count};
+                 EXPECT_EQ(trim_trailing(state->energy_file_name),
+                           (scratch.path() / "energies.txt").string());
+               })
         .click(101, 1002);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
@@ -308,7 +323,8 @@ TEST_F(AdditionalEnergiesFlow, CancelledOrFailedBrowseKeepsTheEarlierList) {
   for (const auto& list : seen) EXPECT_EQ(list, (std::vector<float>{3.0f, 4.0f}));
   ASSERT_EQ(result.messages.size(), 3u);
   EXPECT_EQ(message_summary(result.messages[0]), reading_complete(2));
-  EXPECT_EQ(message_summary(result.messages[1]), "Warning!|Warning!\\rProblem in opening file: \\r" + missing + "\\r");
+  EXPECT_EQ(message_summary(result.messages[1]),
+            "Warning!|Warning!\\rProblem in opening file: \\r" + missing + "\\r");
   EXPECT_EQ(result.messages[1].icon, kit::ExclamationIcon);
   EXPECT_EQ(message_summary(result.messages[2]),
             "Warning!|Warning!\\rProblem in opening file: \\r" + scratch.path().string() + "\\r");

@@ -1,11 +1,11 @@
 #include "ui/atomic_file.hpp"
 
-#include "test_support.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include "test_support.hpp"
 
 namespace kavlor {
 namespace {

@@ -1,13 +1,13 @@
 // The program's own dialogs as the kit loads them: ids, kinds, texts and the
 // grids' column templates, so a slip in a template shows here and not as a
 // dialog that quietly lacks a control.
-#include "kit/dialog_template.hpp"
-#include "kit/resource_store.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "kit/dialog_template.hpp"
+#include "kit/resource_store.hpp"
 
 namespace {
 
@@ -29,12 +29,20 @@ struct DialogCase {
 
 TEST(DialogResources, ControlsInTemplateOrder) {
   const DialogCase cases[] = {
-      {119, "Additional Energies", 210, 150, true,
+      {119,
+       "Additional Energies",
+       210,
+       150,
+       true,
        {{1005, ControlKind::Grid, ""},
         {1, ControlKind::DefaultPushButton, "OK"},
         {1046, ControlKind::PushButton, "Add"},
         {1047, ControlKind::PushButton, "Remove"}}},
-      {113, "Results", 564, 331, true,
+      {113,
+       "Results",
+       564,
+       331,
+       true,
        {{1005, ControlKind::Grid, ""},
         {1, ControlKind::DefaultPushButton, "OK"},
         {1003, ControlKind::StaticText, "Substance:"},
@@ -42,7 +50,11 @@ TEST(DialogResources, ControlsInTemplateOrder) {
         {1035, ControlKind::PushButton, "HARD COPY"},
         {1036, ControlKind::Grid, ""},
         {1024, ControlKind::GroupBox, ""}}},
-      {106, "Mean Free Path", 349, 326, true,
+      {106,
+       "Mean Free Path",
+       349,
+       326,
+       true,
        {{1005, ControlKind::Grid, ""},
         {1, ControlKind::DefaultPushButton, "OK"},
         {1003, ControlKind::StaticText, "Substance:"},
@@ -50,7 +62,11 @@ TEST(DialogResources, ControlsInTemplateOrder) {
         {1035, ControlKind::PushButton, "HARD COPY"},
         {1036, ControlKind::Grid, ""},
         {1024, ControlKind::GroupBox, ""}}},
-      {122, "", 276, 212, false,
+      {122,
+       "",
+       276,
+       212,
+       false,
        {{1008, ControlKind::StaticText, ""},
         {1009, ControlKind::StaticText, ""},
         {1011, ControlKind::StaticText, ""},

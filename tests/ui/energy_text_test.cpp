@@ -91,8 +91,8 @@ TEST(ReadEnergyText, ReadsUntilTheEndOrTheFirstNonNumber) {
       {"second value on a line ignored", "50 60\n", 100, {50.0f}, 0},
       {"negative and zero kept", "-5\n0\n", 100, {-5.0f, 0.0f}, 0},
       {"130 numbers, 100 kept", many, 100, first_100, 30},
-      {"left out counted up to a non-number", many.substr(0, many.find("103\n")) + "x\n200\n", 100,
-       first_100, 2},
+      {"left out counted up to a non-number", many.substr(0, many.find("103\n")) + "x\n200\n", 100, first_100,
+       2},
       {"limit 0", "1\n2\n", 0, {}, 2},
   };
   for (const TextCase& c : cases) {

@@ -1,23 +1,21 @@
 // The main program from start-up to exit: which controls of the main dialog
 // are enabled in each situation, the three ways out, the substance name, and
 // the end after a missing data file.
-#include "program_flow.hpp"
-
-#include "kit/testing.hpp"
-
-#include "kit/event_queue.hpp"
-#include "kit/events.hpp"
-#include "kit/dialogs.hpp"
-#include "kit/messages.hpp"
-#include "kit/windows.hpp"
-#include "ui/program_banner.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "kit/dialogs.hpp"
+#include "kit/event_queue.hpp"
+#include "kit/events.hpp"
+#include "kit/messages.hpp"
+#include "kit/testing.hpp"
+#include "kit/windows.hpp"
+#include "program_flow.hpp"
+#include "ui/program_banner.hpp"
 
 namespace kavlor::testing {
 namespace {
@@ -44,7 +42,9 @@ std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
-Script& define_water(Script& script) { return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1); }
+Script& define_water(Script& script) {
+  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+}
 
 struct StateCase {
   const char* situation;
@@ -58,11 +58,9 @@ TEST_F(MainPanelFlow, EnabledControlsFollowTheUsersSteps) {
   const StateCase cases[] = {
       {"after start-up", [](Script&) {}, enabled_with({})},
       {"a definition succeeded", [](Script& s) { define_water(s); }, enabled_with(result_controls)},
-      {"check box on, by hand",
-       [](Script& s) { define_water(s).click(101, 1032); },
+      {"check box on, by hand", [](Script& s) { define_water(s).click(101, 1032); },
        enabled_with(joined(result_controls, {1033, 1037, 1034, 1009}))},
-      {"check box on, by file",
-       [](Script& s) { define_water(s).click(101, 1032).click(101, 1037); },
+      {"check box on, by file", [](Script& s) { define_water(s).click(101, 1032).click(101, 1037); },
        enabled_with(joined(result_controls, {1033, 1037, 1038, 1009}))},
       {"by file, then by hand again",
        [](Script& s) { define_water(s).click(101, 1032).click(101, 1037).click(101, 1033); },
@@ -76,9 +74,7 @@ TEST_F(MainPanelFlow, EnabledControlsFollowTheUsersSteps) {
        [](Script& s) { define_water(s).click(101, 1032).choose(101, 1031, 2).close_box(109); },
        enabled_with({1033, 1037, 1034, 1009})},
       {"definition refused, then cancelled",
-       [](Script& s) {
-         s.choose(101, 1031, 3).type(110, 1014, "Xx2").click(110, 1).escape(110);
-       },
+       [](Script& s) { s.choose(101, 1031, 3).type(110, 1014, "Xx2").click(110, 1).escape(110); },
        enabled_with({})},
       {"focus moving on from the list or the check box does nothing",
        [](Script& s) {
@@ -185,10 +181,11 @@ TEST_F(MainPanelFlow, ListedPlotWindowsAreClosedAtShutDown) {
 TEST_F(MainPanelFlow, AboutShowsTheBannerAndClosesWithOk) {
   Script script;
   script.click(101, 1044)
-      .check("About is up", [] {
-        EXPECT_EQ(kit::testing::dialog_title(122), "About Kavlor v1.20");
-        EXPECT_EQ(kit::testing::field_text(122, 1008), trim_trailing(program_banner()));
-      })
+      .check("About is up",
+             [] {
+               EXPECT_EQ(kit::testing::dialog_title(122), "About Kavlor v1.20");
+               EXPECT_EQ(kit::testing::field_text(122, 1008), trim_trailing(program_banner()));
+             })
       .click(122, 1)
       .check("About is gone", [] { EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v1.20"); })
       .click(101, 1002);

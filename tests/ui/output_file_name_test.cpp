@@ -20,7 +20,8 @@ TEST(OutputFileName, NamesTheFileAfterTheSubstance) {
   const std::string name_70(70, 'b');
   const NameCase cases[] = {
       {"plain name", "water", ".TXT", "NONAME.TXT", "water.TXT"},
-      {"trailing blanks dropped", "water" + std::string(67, ' '), "_MFP.TXT", "NONAME_MFP.TXT", "water_MFP.TXT"},
+      {"trailing blanks dropped", "water" + std::string(67, ' '), "_MFP.TXT", "NONAME_MFP.TXT",
+       "water_MFP.TXT"},
       {"leading and inner blanks stay", "  sea water", ".TXT", "NONAME.TXT", "  sea water.TXT"},
       {"all-blank name", std::string(72, ' '), ".TXT", "NONAME.TXT", "NONAME.TXT"},
       {"empty name", "", "_MFP.EPS", "NONAME_MFP.EPS", "NONAME_MFP.EPS"},

@@ -1,17 +1,16 @@
 // The PLOT buttons of the main dialog: each computes afresh, opens a plot
 // window on the table source and returns when the window is closed; at the
 // 20-window limit only the limit message appears.
-#include "program_flow.hpp"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "kit/graphics/window_probe.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "kit/windows.hpp"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "program_flow.hpp"
 
 namespace kavlor::testing {
 namespace {
@@ -20,7 +19,9 @@ using kit::driver::Script;
 
 constexpr int exit_command = 1026;
 
-Script& define_water(Script& script) { return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1); }
+Script& define_water(Script& script) {
+  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+}
 
 using PanelButtonsFlow = ProgramFlow;
 
@@ -41,14 +42,15 @@ TEST_F(PanelButtonsFlow, PlotButtonsShowTheTableSourceInAPlotWindow) {
     define_water(script)
         .type(101, 1018, "1")
         .click(101, c.button)
-        .check("a plot window on the table source", [&] {
-          ASSERT_EQ(state->plot_windows.count, 1);
-          handle = state->plot_windows.handles[0];
-          was_open = kit::testing::window_open(handle);
-          EXPECT_EQ(kit::testing::window_title(handle), "Plot");
-          EXPECT_EQ(state->table_source.columns(), c.table_columns);
-          EXPECT_EQ(state->table_source.rows(), 25);
-        })
+        .check("a plot window on the table source",
+               [&] {
+                 ASSERT_EQ(state->plot_windows.count, 1);
+                 handle = state->plot_windows.handles[0];
+                 was_open = kit::testing::window_open(handle);
+                 EXPECT_EQ(kit::testing::window_title(handle), "Plot");
+                 EXPECT_EQ(state->table_source.columns(), c.table_columns);
+                 EXPECT_EQ(state->table_source.rows(), 25);
+               })
         .step("Exit in the plot window", [&] { kit::testing::choose_window_menu(handle, exit_command); })
         .check("the window is gone", [&] { EXPECT_EQ(state->plot_windows.count, 0); })
         .click(101, 1002);
@@ -63,19 +65,21 @@ TEST_F(PanelButtonsFlow, PlotAtTheWindowLimitShowsOnlyTheLimitMessage) {
   std::vector<int> handles;
   Script script;
   define_water(script)
-      .step("20 plot windows listed", [&] {
-        for (int i = 0; i < 20; ++i) {
-          int handle = 0;
-          kit::WindowOpenChild(handle, 3, 200, 100, 30001, "Plot");
-          handles.push_back(handle);
-          state->plot_windows.handles[static_cast<std::size_t>(state->plot_windows.count++)] = handle;
-        }
-      })
+      .step("20 plot windows listed",
+            [&] {
+              for (int i = 0; i < 20; ++i) {
+                int handle = 0;
+                kit::WindowOpenChild(handle, 3, 200, 100, 30001, "Plot");
+                handles.push_back(handle);
+                state->plot_windows.handles[static_cast<std::size_t>(state->plot_windows.count++)] = handle;
+              }
+            })
       .click(101, 1001)
-      .check("nothing opened, the table source untouched", [&] {
-        EXPECT_EQ(state->plot_windows.count, 20);
-        EXPECT_TRUE(state->table_source.empty());
-      })
+      .check("nothing opened, the table source untouched",
+             [&] {
+               EXPECT_EQ(state->plot_windows.count, 20);
+               EXPECT_TRUE(state->table_source.empty());
+             })
       .click(101, 1002);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);

@@ -1,20 +1,24 @@
 #include "program_flow.hpp"
 
+#include <filesystem>
+
 #include "kit/program.hpp"
 #include "kit/testing.hpp"
 #include "ui/main_program.hpp"
 
-#include <filesystem>
-
 namespace kavlor::testing {
 
-void link_bundled_data() { std::filesystem::create_directory_symlink(source_dir() / "param", "param"); }
+void link_bundled_data() {
+  std::filesystem::create_directory_symlink(source_dir() / "param", "param");
+}
 
 ProgramFlow::ProgramFlow(bool with_data) {
   if (with_data) link_bundled_data();
 }
 
-ProgramFlow::~ProgramFlow() { kit::testing::reset(); }
+ProgramFlow::~ProgramFlow() {
+  kit::testing::reset();
+}
 
 FlowResult ProgramFlow::run(kit::driver::Script script) {
   FlowResult result;

@@ -3,16 +3,16 @@
 // working directory holding the bundled param/, a ProgramState of the test's
 // own, and main_program from start-up to its end.
 
-#include "kit/driver.hpp"
-#include "test_support.hpp"
-#include "ui/program_state.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "kit/driver.hpp"
+#include "test_support.hpp"
+#include "ui/program_state.hpp"
 
 namespace kavlor::testing {
 

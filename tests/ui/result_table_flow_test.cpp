@@ -1,16 +1,6 @@
 // TABLE and HARD COPY from the main dialog: the result dialogs' grids and
 // the text files, compared line by line and column by column with what the
 // core computed.
-#include "program_flow.hpp"
-
-#include "kit/testing.hpp"
-
-#include "core/fixed_text.hpp"
-#include "kit/dialogs.hpp"
-#include "kit/grids.hpp"
-#include "kit/messages.hpp"
-#include "ui/program_banner.hpp"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -18,9 +8,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/fixed_text.hpp"
+#include "kit/dialogs.hpp"
+#include "kit/grids.hpp"
+#include "kit/messages.hpp"
+#include "kit/testing.hpp"
+#include "program_flow.hpp"
+#include "ui/program_banner.hpp"
 
 namespace kavlor::testing {
 namespace {
@@ -87,20 +85,23 @@ struct Layout {
   const char* heading;
   const char* units;
   std::size_t line_length;
-  std::vector<std::size_t> value_columns;  // first column of each E12.4 field
+  std::vector<std::size_t> value_columns;                   // first column of each E12.4 field
   std::vector<std::pair<std::size_t, std::size_t>> blanks;  // first and last column
 };
 
-const Layout coefficient_layout = {
-    "# ATTENUATION COEFFICIENTS CALCULATED WITH",
-    "#   ENERGY      TAU         SIGMA COHER.   SIGMA INCOHER.       MU",
-    "#    [keV]    [cm^2/g]         [cm^2/g]      [cm^2/g]        [cm^2/g]",
-    69,
-    {11, 27, 43, 58},
-    {{10, 10}, {23, 26}, {39, 42}, {55, 57}}};
+const Layout coefficient_layout = {"# ATTENUATION COEFFICIENTS CALCULATED WITH",
+                                   "#   ENERGY      TAU         SIGMA COHER.   SIGMA INCOHER.       MU",
+                                   "#    [keV]    [cm^2/g]         [cm^2/g]      [cm^2/g]        [cm^2/g]",
+                                   69,
+                                   {11, 27, 43, 58},
+                                   {{10, 10}, {23, 26}, {39, 42}, {55, 57}}};
 
-const Layout mean_free_path_layout = {"# MEAN FREE PATH CALCULATED WITH", "#   ENERGY      MEAN FREE PATH",
-                                      "#    [keV]    [cm]", 22, {11}, {{10, 10}}};
+const Layout mean_free_path_layout = {"# MEAN FREE PATH CALCULATED WITH",
+                                      "#   ENERGY      MEAN FREE PATH",
+                                      "#    [keV]    [cm]",
+                                      22,
+                                      {11},
+                                      {{10, 10}}};
 
 // Checks a result file against the results: 14 header lines around the
 // composition, then one data line per energy with the table's values.
@@ -110,8 +111,15 @@ void expect_result_file(const std::vector<std::string>& lines, const Layout& lay
   const std::size_t k = composition.size();
   const std::size_t n = results.energies.size();
   ASSERT_EQ(lines.size(), 14 + k + n);
-  std::vector<std::string> header = {"", "", layout.title, "#" + program_banner(), "",
-                                     substance_line, "", "", "#     ELEMENT    WEIGHT FRACTION"};
+  std::vector<std::string> header = {"",
+                                     "",
+                                     layout.title,
+                                     "#" + program_banner(),
+                                     "",
+                                     substance_line,
+                                     "",
+                                     "",
+                                     "#     ELEMENT    WEIGHT FRACTION"};
   header.insert(header.end(), composition.begin(), composition.end());
   header.insert(header.end(), {"", "", layout.heading, layout.units, ""});
   for (std::size_t i = 0; i < header.size(); ++i) EXPECT_EQ(lines[i], header[i]) << "line " << i + 1;
@@ -135,7 +143,9 @@ void expect_result_file(const std::vector<std::string>& lines, const Layout& lay
 const std::vector<std::string> water_composition = {"#           H            0.112",
                                                     "#           O            0.888"};
 
-Script& define_water(Script& script) { return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1); }
+Script& define_water(Script& script) {
+  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+}
 
 std::string saved_message(const std::string& file) {
   return "|The ASCII text file [" + file + "]\\rhas been saved and is ready to print";
@@ -148,15 +158,16 @@ TEST_F(ResultTableFlow, WaterTableAndHardCopy) {
   script.type(101, 1015, "water");
   define_water(script)
       .click(101, 1025)
-      .check("the coefficient dialog", [&] {
-        EXPECT_EQ(kit::testing::dialog_title(113), "Results");
-        EXPECT_EQ(kit::testing::field_text(113, 1023), "water");
-        EXPECT_EQ(kit::testing::grid_rows(113, 1005), 25);
-        EXPECT_EQ(kit::testing::grid_rows(113, 1036), 2);
-        EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 1), "H");
-        EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 2), "O");
-        EXPECT_EQ(kit::testing::grid_cell(113, 1005, 1, 1), "1");  // the first default energy, keV
-      })
+      .check("the coefficient dialog",
+             [&] {
+               EXPECT_EQ(kit::testing::dialog_title(113), "Results");
+               EXPECT_EQ(kit::testing::field_text(113, 1023), "water");
+               EXPECT_EQ(kit::testing::grid_rows(113, 1005), 25);
+               EXPECT_EQ(kit::testing::grid_rows(113, 1036), 2);
+               EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 1), "H");
+               EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 2), "O");
+               EXPECT_EQ(kit::testing::grid_cell(113, 1005, 1, 1), "1");  // the first default energy, keV
+             })
       .click(113, 1035)
       .click(113, 1)
       .click(101, 1002);
@@ -169,7 +180,8 @@ TEST_F(ResultTableFlow, WaterTableAndHardCopy) {
 
   const ResultArrays& results = state->core.result_arrays;
   ASSERT_EQ(results.energies.size(), 25u);
-  expect_result_file(file_lines("water.TXT"), coefficient_layout, "#SUBSTANCE: water               ", water_composition, results);
+  expect_result_file(file_lines("water.TXT"), coefficient_layout, "#SUBSTANCE: water               ",
+                     water_composition, results);
   EXPECT_EQ(directory_entries(), (std::set<std::string>{"param", "water.TXT"}));
 }
 
@@ -180,19 +192,21 @@ TEST_F(ResultTableFlow, MeanFreePathFollowsTheDensityOfEachClick) {
   define_water(script)
       .type(101, 1018, "1")
       .click(101, 1028)
-      .check("the mean-free-path dialog", [&] {
-        EXPECT_EQ(kit::testing::dialog_title(106), "Mean Free Path");
-        EXPECT_EQ(kit::testing::grid_rows(106, 1005), 25);
-      })
+      .check("the mean-free-path dialog",
+             [&] {
+               EXPECT_EQ(kit::testing::dialog_title(106), "Mean Free Path");
+               EXPECT_EQ(kit::testing::grid_rows(106, 1005), 25);
+             })
       .click(106, 1035)
-      .check("water_MFP.TXT at density 1", [&] {
-        const ResultArrays& results = state->core.result_arrays;
-        first_paths = results.mean_free_path;
-        for (std::size_t i = 0; i < results.energies.size(); ++i)
-          EXPECT_FLOAT_EQ(results.mean_free_path[i], 1.0f / results.coefficients[i][3]);
-        expect_result_file(file_lines("water_MFP.TXT"), mean_free_path_layout, "#SUBSTANCE: water               ",
-                                   water_composition, results);
-      })
+      .check("water_MFP.TXT at density 1",
+             [&] {
+               const ResultArrays& results = state->core.result_arrays;
+               first_paths = results.mean_free_path;
+               for (std::size_t i = 0; i < results.energies.size(); ++i)
+                 EXPECT_FLOAT_EQ(results.mean_free_path[i], 1.0f / results.coefficients[i][3]);
+               expect_result_file(file_lines("water_MFP.TXT"), mean_free_path_layout,
+                                  "#SUBSTANCE: water               ", water_composition, results);
+             })
       .click(106, 1)
       .type(101, 1018, "2")
       .click(101, 1028)
@@ -209,8 +223,8 @@ TEST_F(ResultTableFlow, MeanFreePathFollowsTheDensityOfEachClick) {
   ASSERT_EQ(first_paths.size(), results.mean_free_path.size());
   for (std::size_t i = 0; i < first_paths.size(); ++i)
     EXPECT_FLOAT_EQ(results.mean_free_path[i], first_paths[i] / 2);
-  expect_result_file(file_lines("water_MFP.TXT"), mean_free_path_layout, "#SUBSTANCE: water               ", water_composition,
-                             results);
+  expect_result_file(file_lines("water_MFP.TXT"), mean_free_path_layout, "#SUBSTANCE: water               ",
+                     water_composition, results);
 }
 
 TEST_F(ResultTableFlow, DensityZeroShowsOnlyItsMessage) {
@@ -245,7 +259,8 @@ TEST_F(ResultTableFlow, FilesAreNamedAfterTheSubstanceInTheWorkingDirectory) {
       {"blank name, mean free path", "", 1028, "NONAME_MFP.TXT", "#SUBSTANCE:                     "},
       {"25 characters", "abcdefghijklmnopqrstuvwxy", 1025, "abcdefghijklmnopqrstuvwxy.TXT",
        "#SUBSTANCE: abcdefghijklmnopqrst"},
-      {"a slash stays in the directory", "salt/water", 1025, "salt_water.TXT", "#SUBSTANCE: salt/water          "},
+      {"a slash stays in the directory", "salt/water", 1025, "salt_water.TXT",
+       "#SUBSTANCE: salt/water          "},
       {"a path upwards stays here", "../../up", 1028, ".._.._up_MFP.TXT", "#SUBSTANCE: ../../up            "},
       {"a backslash too", "a\\b", 1025, "a_b.TXT", "#SUBSTANCE: a\\b                 "},
   };
@@ -257,7 +272,12 @@ TEST_F(ResultTableFlow, FilesAreNamedAfterTheSubstanceInTheWorkingDirectory) {
     const int dialog = c.button == 1025 ? 113 : 106;
     Script script;
     if (!c.typed_name.empty()) script.type(101, 1015, c.typed_name);
-    define_water(script).type(101, 1018, "1").click(101, c.button).click(dialog, 1035).click(dialog, 1).click(101, 1002);
+    define_water(script)
+        .type(101, 1018, "1")
+        .click(101, c.button)
+        .click(dialog, 1035)
+        .click(dialog, 1)
+        .click(101, 1002);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     ASSERT_EQ(result.messages.size(), 1u);
@@ -311,12 +331,13 @@ TEST_F(ResultTableFlow, GridsKeepTheirFirstRowsAndTheFileHoldsAll) {
       .click(101, 1038)
       .file_answer((scratch.path() / "energies.dat").string())
       .click(101, 1025)
-      .check("the grids keep 100 and 10 rows", [&] {
-        EXPECT_GT(state->core.result_arrays.energies.size(), 140u);
-        EXPECT_EQ(kit::testing::grid_rows(113, 1005), 100);
-        EXPECT_EQ(kit::testing::grid_rows(113, 1036), 10);
-        EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 10), "Mg");
-      })
+      .check("the grids keep 100 and 10 rows",
+             [&] {
+               EXPECT_GT(state->core.result_arrays.energies.size(), 140u);
+               EXPECT_EQ(kit::testing::grid_rows(113, 1005), 100);
+               EXPECT_EQ(kit::testing::grid_rows(113, 1036), 10);
+               EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 10), "Mg");
+             })
       .click(113, 1035)
       .click(113, 1035)
       .click(113, 1)
@@ -332,13 +353,15 @@ TEST_F(ResultTableFlow, GridsKeepTheirFirstRowsAndTheFileHoldsAll) {
   std::vector<std::string> composition;
   for (int i = 0; i < 12; ++i) {
     char fraction[16];
-    std::snprintf(fraction, sizeof fraction, "%6.3f", substance.weight_fractions[static_cast<std::size_t>(i)]);
+    std::snprintf(fraction, sizeof fraction, "%6.3f",
+                  substance.weight_fractions[static_cast<std::size_t>(i)]);
     composition.push_back("#           " + pad(substance.symbols[static_cast<std::size_t>(i)], 2) +
                           std::string(10, ' ') + fraction);
   }
   const ResultArrays& results = state->core.result_arrays;
   EXPECT_EQ(results.energies.back(), 12000.0f);
-  expect_result_file(file_lines("twelve.TXT"), coefficient_layout, "#SUBSTANCE: twelve              ", composition, results);
+  expect_result_file(file_lines("twelve.TXT"), coefficient_layout, "#SUBSTANCE: twelve              ",
+                     composition, results);
 }
 
 TEST_F(ResultTableFlow, MainPanelWaitsWhileTheDialogIsOpenAndItsEscCloses) {
@@ -347,11 +370,12 @@ TEST_F(ResultTableFlow, MainPanelWaitsWhileTheDialogIsOpenAndItsEscCloses) {
       .click(101, 1025)
       .click(101, 1044)  // About: discarded while the table is open
       .click(101, 1028)
-      .check("still the one table", [] {
-        EXPECT_TRUE(kit::testing::dialog_loaded(113));
-        EXPECT_FALSE(kit::testing::dialog_loaded(122));
-        EXPECT_FALSE(kit::testing::dialog_loaded(106));
-      })
+      .check("still the one table",
+             [] {
+               EXPECT_TRUE(kit::testing::dialog_loaded(113));
+               EXPECT_FALSE(kit::testing::dialog_loaded(122));
+               EXPECT_FALSE(kit::testing::dialog_loaded(106));
+             })
       .escape(101)  // push button 2 from the main dialog ends the table, not the program
       .check("table closed", [] { EXPECT_FALSE(kit::testing::dialog_loaded(113)); })
       .click(101, 1002);

@@ -1,13 +1,13 @@
 #include "ui/result_text.hpp"
 
-#include "core/fixed_text.hpp"
-#include "ui/program_banner.hpp"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/fixed_text.hpp"
+#include "ui/program_banner.hpp"
 
 namespace kavlor {
 namespace {
@@ -58,28 +58,27 @@ TEST(ResultText, CoefficientLayout) {
   prepare_table_source(1, results, table);
 
   const std::string text = result_text(two_element_substance("water"), table, results.energies);
-  expect_lines(crlf_lines(text),
-               {
-                   "",
-                   "",
-                   "# ATTENUATION COEFFICIENTS CALCULATED WITH",
-                   "#" + program_banner(),
-                   "",
-                   "#SUBSTANCE: water               ",
-                   "",
-                   "",
-                   "#     ELEMENT    WEIGHT FRACTION",
-                   "#           H            0.112",
-                   "#           O            0.888",
-                   "",
-                   "",
-                   "#   ENERGY      TAU         SIGMA COHER.   SIGMA INCOHER.       MU",
-                   "#    [keV]    [cm^2/g]         [cm^2/g]      [cm^2/g]        [cm^2/g]",
-                   "",
-                   "   1.0000   0.4065E+04      0.1234E-02      0.1000E+01     0.0000E+00",
-                   "1000.0000   0.1000E+01      0.5000E+00      0.1235E+08    -0.2500E+00",
-                   "*********   0.1000E-29      0.1000E+31      0.5000E-04     0.1000E+06",
-               });
+  expect_lines(crlf_lines(text), {
+                                     "",
+                                     "",
+                                     "# ATTENUATION COEFFICIENTS CALCULATED WITH",
+                                     "#" + program_banner(),
+                                     "",
+                                     "#SUBSTANCE: water               ",
+                                     "",
+                                     "",
+                                     "#     ELEMENT    WEIGHT FRACTION",
+                                     "#           H            0.112",
+                                     "#           O            0.888",
+                                     "",
+                                     "",
+                                     "#   ENERGY      TAU         SIGMA COHER.   SIGMA INCOHER.       MU",
+                                     "#    [keV]    [cm^2/g]         [cm^2/g]      [cm^2/g]        [cm^2/g]",
+                                     "",
+                                     "   1.0000   0.4065E+04      0.1234E-02      0.1000E+01     0.0000E+00",
+                                     "1000.0000   0.1000E+01      0.5000E+00      0.1235E+08    -0.2500E+00",
+                                     "*********   0.1000E-29      0.1000E+31      0.5000E-04     0.1000E+06",
+                                 });
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
@@ -98,27 +97,26 @@ TEST(ResultText, MeanFreePathLayout) {
   lead.symbols[0] = "Pb";
   lead.weight_fractions[0] = 1.0f;
 
-  expect_lines(crlf_lines(result_text(lead, table, results.energies)),
-               {
-                   "",
-                   "",
-                   "# MEAN FREE PATH CALCULATED WITH",
-                   "#" + program_banner(),
-                   "",
-                   "#SUBSTANCE:                     ",
-                   "",
-                   "",
-                   "#     ELEMENT    WEIGHT FRACTION",
-                   "#           Pb           1.000",
-                   "",
-                   "",
-                   "#   ENERGY      MEAN FREE PATH",
-                   "#    [keV]    [cm]",
-                   "",
-                   "   0.5000   0.5000E+00",
-                   "*********   0.2500E+00",
-                   " 150.0000  -0.3000E+01",
-               });
+  expect_lines(crlf_lines(result_text(lead, table, results.energies)), {
+                                                                           "",
+                                                                           "",
+                                                                           "# MEAN FREE PATH CALCULATED WITH",
+                                                                           "#" + program_banner(),
+                                                                           "",
+                                                                           "#SUBSTANCE:                     ",
+                                                                           "",
+                                                                           "",
+                                                                           "#     ELEMENT    WEIGHT FRACTION",
+                                                                           "#           Pb           1.000",
+                                                                           "",
+                                                                           "",
+                                                                           "#   ENERGY      MEAN FREE PATH",
+                                                                           "#    [keV]    [cm]",
+                                                                           "",
+                                                                           "   0.5000   0.5000E+00",
+                                                                           "*********   0.2500E+00",
+                                                                           " 150.0000  -0.3000E+01",
+                                                                       });
 }
 
 struct NameCase {
