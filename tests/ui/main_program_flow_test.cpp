@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -213,6 +214,26 @@ TEST_F(MissingDataFlow, FirstComputationShowsTheMessageAndEndsWithStatusOne) {
   EXPECT_EQ(message.default_button, 2);
   EXPECT_NE(message.text.find("param/"), std::string::npos) << message.text;
   EXPECT_NE(message.text.find("PROGRAM TERMINATED!"), std::string::npos) << message.text;
+}
+
+TEST_F(MissingDataFlow, DamagedFileEndsWithStatusOneAtTheNextComputation) {
+  namespace fs = std::filesystem;
+  fs::create_directory("param");
+  for (const char* file : {"param.bin", "quilvane.bin", "edges.bin", "lines.bin", "pelsik.bin"})
+    fs::copy_file(source_dir() / "param" / file, fs::path("param") / file);
+  Script script;
+  define_water(script)
+      .click(101, 1025)
+      .click(113, 1)
+      .step("edges.bin cut inside its first record",
+            [] { fs::resize_file(fs::path("param") / "edges.bin", 6); })
+      .click(101, 1025);
+  const FlowResult result = run(std::move(script));
+  EXPECT_EQ(result.status, 1);
+  ASSERT_EQ(result.messages.size(), 1u);
+  EXPECT_EQ(result.messages[0].title, "Read Error");
+  EXPECT_EQ(result.messages[0].icon, kit::StopIcon);
+  EXPECT_NE(result.messages[0].text.find("edges.bin"), std::string::npos) << result.messages[0].text;
 }
 
 TEST_F(MissingDataFlow, StartUpReadsNoDataFile) {

@@ -364,6 +364,31 @@ TEST_F(ResultTableFlow, GridsKeepTheirFirstRowsAndTheFileHoldsAll) {
                      composition, results);
 }
 
+TEST_F(ResultTableFlow, EnergiesOfTenThousandKevShowInTheGridButNotInTheFile) {
+  std::string last_cell;
+  Script script;
+  script.type(101, 1015, "water");
+  define_water(script)
+      .click(101, 1032)
+      .click(101, 1034)
+      .cell(119, 1005, 2, 1, "10000")
+      .click(119, 1)
+      .click(101, 1025)
+      .check("the grid", [&] { last_cell = kit::testing::grid_cell(113, 1005, 1, 26); })
+      .click(113, 1035)
+      .click(113, 1)
+      .click(101, 1002);
+  const FlowResult result = run(std::move(script));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(last_cell, "10000");
+  const ResultArrays& results = state->core.result_arrays;
+  ASSERT_EQ(results.energies.size(), 26u);
+  EXPECT_EQ(results.energies.back(), 10000.0f);
+  expect_result_file(file_lines("water.TXT"), coefficient_layout, "#SUBSTANCE: water               ",
+                     water_composition, results);
+  EXPECT_EQ(file_lines("water.TXT").back().substr(0, 9), "*********");
+}
+
 TEST_F(ResultTableFlow, MainPanelWaitsWhileTheDialogIsOpenAndItsEscCloses) {
   Script script;
   define_water(script)
