@@ -59,7 +59,6 @@ class KitDialog : public QDialog {
 
   DialogTemplate template_;
   std::vector<Field> fields_;
-  int radio_groups_ = 0;
   BaseUnits units_;
   bool modal_running_ = false;
   int modal_exit_ = 0;
