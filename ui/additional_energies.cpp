@@ -40,7 +40,8 @@ void report_left_out(int left_out) {
   if (left_out <= 0) return;
   kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1,
                    "The list holds at most " + std::to_string(max_additional_energies) + " energies:\r" +
-                       std::to_string(left_out) + " energies were left out",
+                       std::to_string(left_out) + (left_out == 1 ? " energy was" : " energies were") +
+                       " left out",
                    "Information");
 }
 

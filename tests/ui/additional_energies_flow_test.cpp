@@ -199,7 +199,7 @@ TEST_F(AdditionalEnergiesFlow, TheListNeverPassesOneHundred) {
   script.check("a full grid", [] { EXPECT_EQ(kit::testing::grid_rows(119, 1005), 100); })
       .click(119, 1046)
       .check("Add on a full grid", [&] { rows_after_extra_add = kit::testing::grid_rows(119, 1005); });
-  for (int row = 1; row <= 5; ++row) script.cell(119, 1005, 2, row, std::to_string(1000 + row));
+  for (int row = 1; row <= 3; ++row) script.cell(119, 1005, 2, row, std::to_string(1000 + row));
   script.click(119, 1)
       .check("the list",
              [&] {
@@ -217,7 +217,7 @@ TEST_F(AdditionalEnergiesFlow, TheListNeverPassesOneHundred) {
   EXPECT_EQ(message_summary(result.messages[0]),
             "Information|Reading complete.\\r98\\rnew energies are added");
   EXPECT_EQ(message_summary(result.messages[1]),
-            "Information|The list holds at most 100 energies:\\r3 energies were left out");
+            "Information|The list holds at most 100 energies:\\r1 energy was left out");
   EXPECT_EQ(result.messages[1].icon, kit::InformationIcon);
 }
 
