@@ -105,6 +105,7 @@ struct RunState {
   std::vector<Script::Action> actions;
   std::size_t next = 0;
   std::vector<RecordedMessage> messages;
+  std::vector<RecordedFileDialog> file_dialogs;
   std::vector<std::string> lines;
   std::string notes;  //!< what the action under way adds to its transcript line
 
@@ -156,6 +157,7 @@ struct RunState {
   }
 
   std::optional<std::string> answer_file(const detail::FileRequest& request) {
+    file_dialogs.push_back({request.filter, request.flags, request.initial_name, request.title});
     if (next >= actions.size() || !actions[next].is_file_answer)
       fail("the file dialog \"" + request.title + "\" opened but the next action is " +
            (next < actions.size() ? actions[next].description : std::string("none")));
@@ -336,6 +338,9 @@ bool Run::finished() const {
 }
 const std::vector<RecordedMessage>& Run::messages() const {
   return state_->messages;
+}
+const std::vector<RecordedFileDialog>& Run::file_dialogs() const {
+  return state_->file_dialogs;
 }
 std::string Run::transcript() const {
   return state_->transcript();

@@ -39,6 +39,13 @@ struct RecordedMessage {
   std::string title;
 };
 
+struct RecordedFileDialog {
+  std::string filter;
+  int flags = 0;
+  std::string initial_name;  //!< without trailing blanks
+  std::string title;
+};
+
 class Script {
  public:
   Script& type(int dialog, int field,
@@ -81,6 +88,7 @@ class Run {
 
   bool finished() const;  // every action performed
   const std::vector<RecordedMessage>& messages() const;
+  const std::vector<RecordedFileDialog>& file_dialogs() const;  // every WSelectFile, in order
   std::string transcript() const;
 
  private:

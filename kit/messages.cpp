@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStringList>
 
+#include "kit/file_filter.hpp"
 #include "kit/kit_hooks.hpp"
 
 namespace kit {
@@ -35,19 +35,6 @@ QMessageBox::Icon icon_of(int icon) {
   }
 }
 
-// "Additional energies|*.dat;*.txt|" -> "Additional energies (*.dat *.txt)".
-QString qt_filter(std::string_view filter) {
-  const QStringList parts =
-      QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split('|');
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    filters << parts[i] + " (" + patterns.trimmed() + ")";
-  }
-  return filters.join(QStringLiteral(";;"));
-}
-
 std::string without_trailing_blanks(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
@@ -73,9 +60,9 @@ void WSelectFile(std::string_view filter, int flags, std::string& file_name, std
   if (const auto& handler = detail::file_handler()) {
     chosen = handler(request);
   } else {
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
-                                     QString::fromStdString(request.initial_name), qt_filter(filter));
+    const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
+                                                      QString::fromStdString(request.initial_name),
+                                                      QString::fromStdString(qt_file_filter(filter)));
     if (!path.isEmpty()) chosen = path.toStdString();
   }
   last_file_dialog_ok = chosen.has_value();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/driver.hpp"
+#include "kit/file_filter.hpp"
 
 namespace {
 
@@ -43,6 +44,11 @@ TEST(Messages, TheFileDialogTakesTheScriptedAnswer) {
   EXPECT_EQ(kit::query_dialog_info(4), 0);
   EXPECT_EQ(name.substr(0, 18), "/data/energies.dat");  // a cancel keeps the name
   EXPECT_TRUE(run.finished());
+  ASSERT_EQ(run.file_dialogs().size(), 2u);
+  EXPECT_EQ(run.file_dialogs()[0].initial_name, "");
+  EXPECT_EQ(run.file_dialogs()[1].initial_name, "/data/energies.dat");
+  EXPECT_EQ(run.file_dialogs()[1].filter, "Additional energies|*.dat;*.txt|");
+  EXPECT_EQ(run.file_dialogs()[1].title, "Load additional energies");
 }
 
 TEST(Messages, AFileDialogWithoutItsAnswerNextFailsTheScript) {
@@ -59,6 +65,24 @@ TEST(Messages, AFileDialogWithoutItsAnswerNextFailsTheScript) {
       std::string(failures.GetTestPartResult(0).message())
           .find("the file dialog \"Load additional energies\" opened but the next action is something else"),
       std::string::npos);
+}
+
+TEST(FileFilter, PairsBecomeQtsForm) {
+  struct Case {
+    const char* kit_form;
+    const char* qt_form;
+  };
+  const Case cases[] = {
+      {"Additional energies|*.dat;*.txt|", "Additional energies (*.dat *.txt)"},
+      {"Data|*.dat|Text|*.txt|", "Data (*.dat);;Text (*.txt)"},
+      {"Data|*.dat", "Data (*.dat)"},  // the last bar left out
+      {"Data|", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kit_form);
+    EXPECT_EQ(kit::qt_file_filter(c.kit_form), c.qt_form);
+  }
 }
 
 TEST(Messages, TheLastFileDialogsOutcomeIsResetBetweenRuns) {
