@@ -48,8 +48,9 @@ struct RecordedFileDialog {
 
 class Script {
  public:
-  Script& type(int dialog, int field,
-               std::string text);                   // replaces the text; the focus then leaves the field
+  // Replaces the field's text as typed (the field's limit applies); the focus
+  // then leaves the field (Tab), which reports it as changed.
+  Script& type(int dialog, int field, std::string text);
   Script& choose(int dialog, int field, int item);  // list item 1..n
   Script& click(int dialog, int control);           // push button, check box or radio button
   Script& cell(int dialog, int grid, int column, int row, std::string text);  // type into a grid cell
@@ -58,8 +59,8 @@ class Script {
   Script& close_box(int dialog);                                              // the dialog's close box
   Script& file_answer(std::optional<std::string> path);  // next WSelectFile: a path, or cancel (nullopt)
   Script& check(std::string description, std::function<void()> body);  // runs at this point of the flow
-  Script& step(std::string description,
-               std::function<void()> body);  // any other user action (a menu command)
+  // Any other user action (a plot window's menu command), performed like the others.
+  Script& step(std::string description, std::function<void()> body);
 
   struct Action {
     std::string description;
