@@ -197,6 +197,34 @@ TEST_F(DialogEvents, AModalDialogReturnsWhenItsButtonIsPressed) {
   EXPECT_EQ(next_event(), (Event{kit::PushButton, 900, 20, 0}));  // the modal button posted nothing
 }
 
+TEST_F(DialogEvents, EscEndsAModalDialogAsItsButtonTwo) {
+  kt::set_resource_override("dialogs/901.rc", inner_dialog());
+  kd::Run run(Script().escape(901));
+  kit::WDialogLoad(901);
+  kit::WDialogShow(-1, -1, 0, kit::Modal);
+  EXPECT_FALSE(kt::dialog_visible(901));
+  EXPECT_TRUE(kt::queued_events().empty());
+  EXPECT_TRUE(run.finished());
+}
+
+TEST_F(DialogEvents, ADialogWithoutASystemMenuHasNoCloseBoxToClick) {
+  std::string no_close_box = inner_dialog();
+  no_close_box.replace(no_close_box.find(" | WS_SYSMENU"), 13, "");
+  kt::set_resource_override("dialogs/901.rc", no_close_box);
+  kit::WDialogLoad(901);
+  kit::WDialogShow(-1, -1, 0, kit::Modeless);
+  kd::Run run(Script().close_box(901));
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    EXPECT_THROW(next_event(), kd::DriverExhausted);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("dialog 901 has no close box"),
+            std::string::npos);
+}
+
 TEST_F(DialogEvents, WhileAModalDialogRunsOtherDialogsTakeNoAction) {
   kt::set_resource_override("dialogs/901.rc", inner_dialog());
   kd::Run run(Script().click(900, 20));
