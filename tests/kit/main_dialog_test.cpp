@@ -103,12 +103,17 @@ TEST_F(MainDialog, OnlyNoButtonIsTheDefault) {
     }
 }
 
-TEST_F(MainDialog, NameFieldKeepsThirtyCharacters) {
-  kit::WDialogPutString(1015, std::string(40, 'x'));
-  // The field's own limit applies to what a user types; the program's text is shown whole
-  // up to the field's limit as Qt keeps it.
-  EXPECT_LE(kt::field_text(101, 1015).size(), 30u);
-  EXPECT_EQ(kit::WDialogGetString(1015, 72), std::string(30, 'x') + std::string(42, ' '));
+TEST_F(MainDialog, NameFieldTakesThirtyCharacters) {
+  kit::enable_message_type(kit::FieldChanged, 1);
+  kit::WDialogShow(-1, -1, 0, kit::Modeless);
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  kit::driver::Run run(kit::driver::Script().type(101, 1015, forty));
+  int type = 0;
+  kit::Message message;
+  kit::wait_for_message(type, message);  // the focus leaving the field
+  EXPECT_EQ(kit::WDialogGetString(1015, 72), forty.substr(0, 30) + std::string(42, ' '));
+  kit::WDialogPutString(1015, forty);  // the program's text keeps to the same limit
+  EXPECT_EQ(kt::field_text(101, 1015), forty.substr(0, 30));
 }
 
 TEST_F(MainDialog, DensityFieldHoldsZeroToHundred) {
