@@ -47,6 +47,13 @@ namespace {
 QColor colour_of(const std::array<int, 3>& rgb) {
   return QColor(rgb[0], rgb[1], rgb[2]);
 }
+// A resource colour applies while the control is enabled; a disabled control
+// keeps the style's greyed look, so the user can see that it is disabled.
+void set_enabled_colour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+  palette.setColor(QPalette::Active, role, colour);
+  palette.setColor(QPalette::Inactive, role, colour);
+}
+
 bool is_default_colour(const std::array<int, 3>& rgb) {
   return std::any_of(rgb.begin(), rgb.end(), [](int c) { return c > 255; });
 }
@@ -274,11 +281,12 @@ void KitDialog::apply_text_resource(Field& field, const TextResource& text) {
     if (!is_default_colour(it->second.text)) {
       const QColor colour = colour_of(it->second.text);
       for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, colour);
+        set_enabled_colour(palette, role, colour);
     }
     if (!is_default_colour(it->second.background)) {
       const QColor colour = colour_of(it->second.background);
-      for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) palette.setColor(role, colour);
+      for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        set_enabled_colour(palette, role, colour);
       widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);

@@ -88,8 +88,11 @@ TEST_F(MainDialog, TextResourceGivesChecksListLimitsAndColours) {
   for (int button : {1001, 1022}) {
     SCOPED_TRACE(button);
     const QPalette palette = kt::field_widget(101, button)->palette();
-    EXPECT_EQ(palette.color(QPalette::ButtonText), QColor(255, 255, 0));
-    EXPECT_EQ(palette.color(QPalette::Button), QColor(0, 0, 128));
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), QColor(255, 255, 0));
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::Button), QColor(0, 0, 128));
+    // Disabled, the button must look disabled: the style's grey, not the resource colour.
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::Button), QColor(0, 0, 128));
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(255, 255, 0));
   }
   EXPECT_EQ(kt::field_widget(101, 1032)->font().weight(), QFont::Normal);
 }
