@@ -1,6 +1,7 @@
 #include "kit/grid_control.hpp"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -26,8 +27,28 @@ GridControl::GridControl(std::vector<GridColumn> columns, int max_rows, QWidget*
   set_rows(max_rows_);
 }
 
+// The declared column widths are in dialog units, which scale with the font;
+// the row numbers and the scroll bar take fixed pixels. When the columns do
+// not fit beside them, every column shrinks by the same ratio, so that no
+// value is hidden behind the grid's edge.
+void GridControl::fit_columns() {
+  int declared = 0;
+  for (const auto& c : columns_) declared += c.width_pixels;
+  const int available = width() - 2 * frameWidth() - verticalHeader()->sizeHint().width() -
+                        verticalScrollBar()->sizeHint().width();
+  const double ratio = declared > available && declared > 0 ? double(std::max(available, 0)) / declared : 1.0;
+  for (int c = 0; c < column_count(); ++c)
+    setColumnWidth(c, static_cast<int>(columns_[static_cast<std::size_t>(c)].width_pixels * ratio));
+}
+
+void GridControl::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  fit_columns();
+}
+
 void GridControl::keep_current_cell() {
   if (rowCount() > 0 && currentRow() < 0) setCurrentCell(0, 0);
+  fit_columns();  // the row numbers' width follows the number of rows
 }
 
 void GridControl::set_rows(int rows) {

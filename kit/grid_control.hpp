@@ -48,6 +48,8 @@ class GridControl : public QTableWidget {
 
  private:
   QTableWidgetItem* item_at(int column, int row);
+  void resizeEvent(QResizeEvent* event) override;
+  void fit_columns();
   void keep_current_cell();
   std::vector<GridColumn> columns_;
   int max_rows_;
