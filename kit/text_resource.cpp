@@ -243,9 +243,14 @@ void check_text_resource(const TextResource& text, const DialogTemplate& dialog,
     if (control.kind != ControlKind::Grid) refuse(control, grid.line, "[Grids]");
   }
   for (const auto& control : dialog.controls) {
-    if (control.kind == ControlKind::Grid && text.grids.count(control.id) == 0)
-      throw ResourceError(std::string(resource_name) + ": grid " + std::to_string(control.id) +
-                          " has no [Grids] line");
+    if (control.kind == ControlKind::Grid && text.grids.count(control.id) == 0) {
+      // No line of the text resource is at fault: the grid's line in its template is named.
+      std::string template_name(resource_name);
+      if (template_name.size() > 4 && template_name.ends_with(".txt"))
+        template_name.replace(template_name.size() - 4, 4, ".rc");
+      fail(template_name, control.line,
+           "grid " + std::to_string(control.id) + " has no [Grids] line in " + std::string(resource_name));
+    }
   }
 }
 
