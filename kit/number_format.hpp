@@ -10,14 +10,15 @@
 //   format_exponent(0.99996f, 12, 4) -> "  0.1000E+01"
 //   format_significant(0.0012345f, 5)-> "0.0012345"      (a grid cell's default)
 //
-// Standard library only: the kit's grids and table plots and the program's
-// text files share these forms.
+// Standard library only, and independent of the process locale (Qt sets it
+// from the environment; a file must never get "1,0000"): the kit's grids and
+// table plots and the program's text files share these forms.
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 namespace kit {
 
@@ -36,14 +37,19 @@ inline std::string non_finite(double value, int width) {
   return static_cast<int>(word.size()) <= width ? right_align(word, width) : right_align(sign + "Inf", width);
 }
 
+// `value` through std::to_chars in `format` with `precision`.
+inline std::string to_text(double value, std::chars_format format, int precision) {
+  char text[400];
+  const auto result = std::to_chars(text, text + sizeof text, value, format, precision);
+  return result.ec == std::errc() ? std::string(text, result.ptr) : std::string();
+}
+
 }  // namespace detail
 
 // Fixed point, `decimals` digits after the point, a 0 before the point below 1 (Fw.d).
 inline std::string format_fixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return detail::non_finite(value, width);
-  char text[400];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return detail::right_align(text, width);
+  return detail::right_align(detail::to_text(value, std::chars_format::fixed, decimals), width);
 }
 
 // Exponent form 0.d...dE+xx with `decimals` significant digits (Ew.d).
@@ -54,19 +60,18 @@ inline std::string format_exponent(double value, int width, int decimals) {
   int exponent = 0;
   if (value != 0) {
     // d.ddde+xx rounded to `decimals` significant digits, then shifted one place.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*e", decimals - 1, std::fabs(value));
-    std::string mantissa(text, std::strchr(text, 'e'));
+    const std::string text = detail::to_text(std::fabs(value), std::chars_format::scientific, decimals - 1);
+    const std::size_t e = text.find('e');
     digits.clear();
-    for (char c : mantissa)
+    for (char c : text.substr(0, e))
       if (c != '.') digits += c;
-    exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
+    exponent = std::atoi(text.c_str() + e + 1) + 1;
   }
-  char exponent_text[16];
-  if (std::abs(exponent) <= 99)
-    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  else
-    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  // Two exponent digits after the letter E; three take the letter's place.
+  const int magnitude = std::abs(exponent);
+  std::string exponent_text(1, exponent < 0 ? '-' : '+');
+  if (magnitude <= 99) exponent_text = "E" + exponent_text + (magnitude < 10 ? "0" : "");
+  exponent_text += std::to_string(magnitude);
   return detail::right_align(sign + "0." + digits + exponent_text, width);
 }
 
@@ -74,8 +79,9 @@ inline std::string format_exponent(double value, int width, int decimals) {
 // trailing zeros dropped: how a grid shows a real value by default.
 inline std::string format_significant(double value, int digits) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*G", digits, value);
+  std::string text = detail::to_text(value, std::chars_format::general, digits);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
   return text;
 }
 

@@ -72,3 +72,19 @@ TEST(NumberFormat, SignificantDigitsForGridCells) {
 }
 
 }  // namespace
+
+#include <clocale>
+
+namespace {
+
+// Qt sets the process locale from the environment; the forms must not follow it.
+TEST(NumberFormat, IgnoresTheProcessLocale) {
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  EXPECT_EQ(kit::format_fixed(1.5, 9, 4), "   1.5000");
+  EXPECT_EQ(kit::format_exponent(0.001234, 12, 4), "  0.1234E-02");
+  EXPECT_EQ(kit::format_significant(0.5, 5), "0.5");
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
