@@ -8,7 +8,8 @@
 //
 // Every parse must give a result or a ResourceError whose message begins
 // with the resource's name and a line of that resource ("dialogs/999.rc
-// line 3: ..."); any other exception, a crash or a sanitizer report is a
+// line 3: ..."; a grid that the text resource leaves out is named by its
+// line in the template); any other exception, a crash or a sanitizer report is a
 // finding. What a result holds must keep the format's rules: lines within
 // the resource, states 0 or 1, lowest at most highest, lengths of at least 1,
 // colours 0..256, a selected item among the list's items, the number the
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,38 +40,44 @@ int line_count(std::string_view source) {
   return static_cast<int>(std::count(source.begin(), source.end(), '\n')) + 1;
 }
 
-// "<name> line <n>: <what>" with n a line of the resource.
-void check_error(const kit::ResourceError& error, std::string_view name, std::string_view source) {
-  const std::string_view message = error.what();
-  const std::string prefix = std::string(name) + " line ";
-  FUZZ_CHECK_MSG(message.substr(0, prefix.size()) == prefix,
-                 "no resource and line in: " + std::string(message));
+// A resource a message may name: its name and its text.
+struct Resource {
+  std::string_view name;
+  std::string_view source;
+};
+
+// Whether `message` reads "<name> line <n>: <what>" with n a line of `resource`.
+bool names_line_of(std::string_view message, const Resource& resource) {
+  const std::string prefix = std::string(resource.name) + " line ";
+  if (message.substr(0, prefix.size()) != prefix) return false;
   std::size_t digits_end = prefix.size();
   long long line = 0;
   while (digits_end < message.size() && message[digits_end] >= '0' && message[digits_end] <= '9' &&
          line < 1'000'000'000)
     line = line * 10 + (message[digits_end++] - '0');
-  FUZZ_CHECK_MSG(digits_end > prefix.size() && message.substr(digits_end, 2) == ": ",
-                 "no line number in: " + std::string(message));
-  FUZZ_CHECK_MSG(line >= 1 && line <= line_count(source), "line outside the resource's " +
-                                                              std::to_string(line_count(source)) +
-                                                              " lines: " + std::string(message));
+  return digits_end > prefix.size() && message.substr(digits_end, 2) == ": " && line >= 1 &&
+         line <= line_count(resource.source);
 }
 
 bool within(int line, std::string_view source) {
   return line >= 1 && line <= line_count(source);
 }
 
-// Runs one parse: its result, or nullopt after checking its ResourceError.
+// Runs one parse: its result, or nullopt after checking that its
+// ResourceError names a line of one of `resources`.
 template <typename Parse>
-auto parse_or_error(std::string_view name, std::string_view source, Parse parse)
+auto parse_or_error(std::initializer_list<Resource> resources, Parse parse)
     -> std::optional<decltype(parse())> {
+  const std::string first_name(resources.begin()->name);
   try {
     return parse();
   } catch (const kit::ResourceError& error) {
-    check_error(error, name, source);
+    const std::string_view message = error.what();
+    FUZZ_CHECK_MSG(std::any_of(resources.begin(), resources.end(),
+                               [&](const Resource& resource) { return names_line_of(message, resource); }),
+                   "no resource and line of it in: " + std::string(message));
   } catch (const std::exception& error) {
-    FUZZ_CHECK_MSG(false, std::string(name) + ": not a ResourceError: " + error.what());
+    FUZZ_CHECK_MSG(false, first_name + ": not a ResourceError: " + error.what());
   }
   return std::nullopt;
 }
@@ -80,7 +88,7 @@ void check_dialog(const kit::DialogTemplate& dialog, std::string_view source) {
                    "control " + std::to_string(control.id) + " on line " + std::to_string(control.line));
   // The number the file is named after is enforced, and only that.
   const auto named = [&](int expected_id) {
-    return parse_or_error(dialog_name, source,
+    return parse_or_error({{dialog_name, source}},
                           [&] { return kit::parse_dialog_template(source, dialog_name, expected_id); })
         .has_value();
   };
@@ -138,21 +146,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::string_view> text_source =
       split == std::string_view::npos ? std::nullopt : std::optional(input.substr(split + separator.size()));
 
+  const Resource dialog_resource{dialog_name, template_source};
   const auto dialog = parse_or_error(
-      dialog_name, template_source, [&] { return kit::parse_dialog_template(template_source, dialog_name); });
+      {dialog_resource}, [&] { return kit::parse_dialog_template(template_source, dialog_name); });
   if (dialog) check_dialog(*dialog, template_source);
 
-  const auto menu = parse_or_error(menu_name, template_source,
+  const auto menu = parse_or_error({{menu_name, template_source}},
                                    [&] { return kit::parse_menu_template(template_source, menu_name); });
   if (menu) check_menu_items(menu->items);
 
   if (!text_source) return 0;
-  const auto text = parse_or_error(text_name, *text_source,
-                                   [&] { return kit::parse_text_resource(*text_source, text_name); });
+  const Resource text_resource{text_name, *text_source};
+  const auto text =
+      parse_or_error({text_resource}, [&] { return kit::parse_text_resource(*text_source, text_name); });
   if (!text) return 0;
   check_text(*text, *text_source);
+  // Checked against its template, an entry's fault is a line of the text
+  // resource, a missing one the line of the control in the template.
   if (dialog)
-    parse_or_error(text_name, *text_source, [&] {
+    parse_or_error({text_resource, dialog_resource}, [&] {
       kit::check_text_resource(*text, *dialog, text_name);
       return true;
     });
