@@ -350,6 +350,12 @@ TEST(MenuTemplate, MalformedMenusNameTheLine) {
                    "menus/30001.rc line 3: expected POPUP, MENUITEM or END, found \"ITEM\"");
   EXPECT_THROW_MSG(kit::parse_menu_template("30001 MENU\nBEGIN\n POPUP \"a\"\n BEGIN\nEND", "menus/30001.rc"),
                    kit::ResourceError, "menus/30001.rc line 5: the menu has no END");
+
+  // Deep nesting is refused at the first pop-up too deep, not by running out of stack.
+  std::string deep = "30001 MENU\n";
+  for (int level = 0; level < 10000; ++level) deep += "BEGIN POPUP \"p\"\n";
+  EXPECT_THROW_MSG(kit::parse_menu_template(deep, "menus/30001.rc"), kit::ResourceError,
+                   "menus/30001.rc line 17: pop-up menus nest more than 16 deep");
 }
 
 }  // namespace
