@@ -127,6 +127,7 @@ void KitDialog::build_controls(const DialogResources& resources) {
               horizontal_pixels(units_, c.width), vertical_pixels(units_, c.height));
     if (c.kind == ControlKind::ComboBox)  // the template's height includes the drop-down list
       box.setHeight(std::min(box.height(), widget->sizeHint().height()));
+    if (c.kind == ControlKind::StaticText) box = fit_one_line_label(box, *static_cast<QLabel*>(widget));
     widget->setGeometry(box);
     if (!takes_focus(c.kind))
       widget->setFocusPolicy(Qt::NoFocus);
@@ -138,6 +139,17 @@ void KitDialog::build_controls(const DialogResources& resources) {
   // Group boxes frame other controls: below them, so they never take their clicks.
   for (Field& field : fields_)
     if (field.kind() == ControlKind::GroupBox) field.widget->lower();
+}
+
+// A one-line label whose text is a few pixels wider in this font than in the
+// font the dialog was laid out for would wrap its last word onto a line of
+// its own, below the box. It is widened instead, as far as the dialog's edge.
+QRect KitDialog::fit_one_line_label(QRect box, const QLabel& label) const {
+  const QFontMetrics metrics(label.font());
+  if (box.height() >= 2 * metrics.height() || label.text().contains('\n')) return box;
+  const int needed = metrics.horizontalAdvance(label.text()) + 1;
+  if (needed > box.width()) box.setWidth(std::max(box.width(), std::min(needed, width() - box.x())));
+  return box;
 }
 
 QWidget* KitDialog::build_control(Field& field, const DialogResources& resources) {

@@ -3,6 +3,7 @@
 // way it turns Qt's signals into kit events. Only kit sources include this.
 
 #include <QDialog>
+class QLabel;
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,7 @@ class KitDialog : public QDialog {
  private:
   void build_controls(const DialogResources& resources);
   QWidget* build_control(Field& field, const DialogResources& resources);
+  QRect fit_one_line_label(QRect box, const QLabel& label) const;
   void apply_text_resource(Field& field, const TextResource& text);
   void place(int x, int y, int focus_field);
 

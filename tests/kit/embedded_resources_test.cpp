@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 #include "kit/dialogs.hpp"
 #include "kit/resource_store.hpp"
 #include "kit/testing.hpp"
+#include "kit/testing_qt.hpp"
 
 namespace {
 
@@ -39,6 +41,23 @@ TEST(EmbeddedResources, EveryDialogLoads) {
     if (kt::dialog_loaded(id)) kit::WDialogUnload();
   }
   EXPECT_TRUE(kt::kit_errors().empty()) << kt::kit_errors().front();
+}
+
+// The test font is wider than the one the dialogs were laid out for; a
+// one-line label must still show its whole text on its one line.
+TEST(EmbeddedResources, EveryOneLineLabelShowsItsWholeText) {
+  for (int id : embedded_numbers("dialogs")) {
+    kit::WDialogLoad(id);
+    for (int field : kt::field_ids(id)) {
+      const auto* label = qobject_cast<const QLabel*>(kt::field_widget(id, field));
+      if (label == nullptr || label->text().isEmpty() || label->wordWrap() == false) continue;
+      const QFontMetrics metrics(label->font());
+      if (label->height() >= 2 * metrics.height()) continue;
+      SCOPED_TRACE(std::to_string(id) + "/" + std::to_string(field) + " " + label->text().toStdString());
+      EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text()));
+    }
+    kit::WDialogUnload();
+  }
 }
 
 TEST(EmbeddedResources, EveryMenuLoads) {
