@@ -20,6 +20,9 @@ GridControl::GridControl(std::vector<GridColumn> columns, int max_rows, QWidget*
   setHorizontalHeaderLabels(headings);
   for (int c = 0; c < column_count(); ++c)
     setColumnWidth(c, columns_[static_cast<std::size_t>(c)].width_pixels);
+  // Rows one text line high, as compact as the dialogs' small grids need.
+  verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   setItemDelegate(new GridDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
