@@ -13,3 +13,6 @@ for preset in default sanitize; do
   echo "=== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== fuzz: a short bounded run of every fuzz target"
+bash tools/fuzz.sh 20
