@@ -39,8 +39,8 @@ inline std::string first_characters(std::string_view text, std::size_t count) {
   return pad(text, count);
 }
 
-inline constexpr std::size_t name_length = 72;     //!< substance names, formulas, output file names
-inline constexpr std::size_t symbol_length = 2;    //!< chemical symbols
+inline constexpr std::size_t name_length = 72;   //!< substance names, formulas, output file names
+inline constexpr std::size_t symbol_length = 2;  //!< chemical symbols
 inline constexpr std::size_t energy_file_name_length = 255;
 
 }  // namespace kavlor

@@ -1,10 +1,10 @@
 #pragma once
 // The substance being evaluated: its name and its element entries.
 
-#include "core/fixed_text.hpp"
-
 #include <array>
 #include <string>
+
+#include "core/fixed_text.hpp"
 
 namespace kavlor {
 

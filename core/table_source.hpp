@@ -3,9 +3,9 @@
 // 4 columns of coefficients (a view of ResultArrays.coefficients, valid until
 // the next computation) or 1 column of mean free paths (a copy it owns).
 
-#include "core/result_arrays.hpp"
-
 #include <vector>
+
+#include "core/result_arrays.hpp"
 
 namespace kavlor {
 
@@ -17,9 +17,7 @@ class TableSource {
   int rows() const { return rows_; }
   int columns() const { return columns_; }
   // Row and column count from 1, as in the dialogs and files.
-  float value(int row, int column) const {
-    return view_ ? (*view_)[row - 1][column - 1] : copy_[row - 1];
-  }
+  float value(int row, int column) const { return view_ ? (*view_)[row - 1][column - 1] : copy_[row - 1]; }
   bool empty() const { return dialog_id == 0; }
 
   int dialog_id = 0;  //!< 113 coefficients, 106 mean free path, 0 none

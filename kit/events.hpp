@@ -10,8 +10,8 @@
 namespace kit {
 
 // Event types.
-inline constexpr int MenuSelect = 2;     //!< first value: the menu command id
-inline constexpr int PushButton = 3;     //!< first value: the control id; 2 for Esc and a close box
+inline constexpr int MenuSelect = 2;  //!< first value: the menu command id
+inline constexpr int PushButton = 3;  //!< first value: the control id; 2 for Esc and a close box
 inline constexpr int Expose = 7;
 inline constexpr int Resize = 8;
 inline constexpr int CloseRequest = 9;   //!< a plot window's close box

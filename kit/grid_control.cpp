@@ -1,8 +1,8 @@
 #include "kit/grid_control.hpp"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "kit/event_queue.hpp"

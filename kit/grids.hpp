@@ -11,13 +11,13 @@ namespace kit {
 
 void WGridRows(int field, int rows);
 void WGridPutCellInteger(int field, int column, int row, int value);
-void WGridPutCellReal(int field, int column, int row, float value);   // five significant digits
+void WGridPutCellReal(int field, int column, int row, float value);  // five significant digits
 void WGridPutCellString(int field, int column, int row, std::string_view text);
 std::string WGridGetCellString(int field, int column, int row, std::size_t length);  // blank-padded
-float WGridGetCellReal(int field, int column, int row);                // undefined_real when empty
-int WInfoGridCell(int field, int column, int row, int code);          // code 1: 1 when the cell holds a value
-void WGridInsertRows(int field, int row, int count);                   // grows the grid, up to its maximum
-void WGridDeleteRows(int field, int row, int count);                   // shrinks the grid
-int query_grid_info(int field, int code);                              // 3: rows in use; 5: row of the current cell
+float WGridGetCellReal(int field, int column, int row);       // undefined_real when empty
+int WInfoGridCell(int field, int column, int row, int code);  // code 1: 1 when the cell holds a value
+void WGridInsertRows(int field, int row, int count);          // grows the grid, up to its maximum
+void WGridDeleteRows(int field, int row, int count);          // shrinks the grid
+int query_grid_info(int field, int code);                     // 3: rows in use; 5: row of the current cell
 
 }  // namespace kit

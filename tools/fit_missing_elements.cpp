@@ -35,7 +35,6 @@
 
 namespace {
 
-
 constexpr int points_per_fit = 200;
 // Points keep this relative distance from the edges that bound a region, so
 // that no point falls on the wrong side of an edge where xraylib's edge

@@ -108,7 +108,7 @@ TEST_F(DialogFields, TextsComeBackBlankPaddedOrCutToTheLengthAsked) {
   EXPECT_EQ(kit::WDialogGetString(3, 7), "fixed  ");
   EXPECT_EQ(kit::WDialogGetString(8, 9), "pick one ");
   EXPECT_EQ(kit::WDialogGetString(7, 5), "green");
-  kit::WDialogPutString(1, "caf\u00e9s");  // "é" is two bytes
+  kit::WDialogPutString(1, "caf\u00e9s");          // "é" is two bytes
   EXPECT_EQ(kit::WDialogGetString(1, 4), "caf ");  // never half a character
   EXPECT_EQ(kit::WDialogGetString(1, 5), "caf\u00e9");
 }

@@ -304,7 +304,8 @@ END)",
        "dialogs/900.txt line 4: the range of integer field 11 needs whole numbers"},
       {"grid line on a spin field", "[Grids]\n13 1 1 901\n11 1 1 901",
        "dialogs/900.txt line 3: [Grids] does not apply to field 11, a integer spin field"},
-      {"grid without its line", "[Ranges]\n11 1 10", "dialogs/900.rc line 6: grid 13 has no [Grids] line in dialogs/900.txt"},
+      {"grid without its line", "[Ranges]\n11 1 10",
+       "dialogs/900.rc line 6: grid 13 has no [Grids] line in dialogs/900.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

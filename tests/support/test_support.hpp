@@ -2,25 +2,25 @@
 // Small helpers shared by the tests.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
-#include <cstdlib>
 
 // Checks that `statement` throws `exception_type` whose what() is exactly `message`.
-#define EXPECT_THROW_MSG(statement, exception_type, message)                      \
-  do {                                                                             \
-    try {                                                                          \
-      statement;                                                                   \
-      ADD_FAILURE() << "expected " #exception_type " from " #statement;           \
-    } catch (const exception_type& thrown_) {                                      \
-      EXPECT_EQ(std::string_view(thrown_.what()), std::string_view(message));      \
-    } catch (...) {                                                                \
-      ADD_FAILURE() << "unexpected exception type from " #statement;              \
-    }                                                                              \
+#define EXPECT_THROW_MSG(statement, exception_type, message)                  \
+  do {                                                                        \
+    try {                                                                     \
+      statement;                                                              \
+      ADD_FAILURE() << "expected " #exception_type " from " #statement;       \
+    } catch (const exception_type& thrown_) {                                 \
+      EXPECT_EQ(std::string_view(thrown_.what()), std::string_view(message)); \
+    } catch (...) {                                                           \
+      ADD_FAILURE() << "unexpected exception type from " #statement;          \
+    }                                                                         \
   } while (false)
 
 namespace kavlor::testing {
@@ -34,7 +34,8 @@ class ScratchDirectory {
     std::string leaf = info ? std::string(info->test_suite_name()) + "." + info->name() : "scratch";
     for (char& c : leaf)
       if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("kavlor-test-" + std::to_string(::getpid()) + "-" + leaf);
+    path_ =
+        std::filesystem::temp_directory_path() / ("kavlor-test-" + std::to_string(::getpid()) + "-" + leaf);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     previous_ = std::filesystem::current_path();
