@@ -70,15 +70,16 @@ void build_grid_and_results(const CrossSectionTables& tables, const Substance& s
                   additional_energies.energies.begin() + additional);
   std::sort(energies.begin(), energies.end(), energy_less);
 
-  std::vector<std::array<float, 4>> coefficients(energies.size());
+  std::vector<CoefficientRow> coefficients(energies.size());
   grid.wavelengths.resize(energies.size());
   for (std::size_t h = 0; h < energies.size(); ++h) {
     const float wavelength = wavelength_from_energy(energies[h]);
     grid.wavelengths[h] = wavelength;
-    coefficients[h] = {photo_coefficient(substance, tables, wavelength),
-                       coherent_coefficient(substance, tables, wavelength),
-                       incoherent_coefficient(substance, tables, wavelength),
-                       total_coefficient(substance, tables, wavelength)};
+    CoefficientRow& row = coefficients[h];
+    row[photoelectric] = photo_coefficient(substance, tables, wavelength);
+    row[coherent] = coherent_coefficient(substance, tables, wavelength);
+    row[incoherent] = incoherent_coefficient(substance, tables, wavelength);
+    row[total] = total_coefficient(substance, tables, wavelength);
   }
   results.energies = std::move(energies);
   results.coefficients = std::move(coefficients);

@@ -8,8 +8,8 @@ void clear_table_source(TableSource& table_source) {
   table_source.view_ = nullptr;
   std::vector<float>().swap(table_source.copy_);
   table_source.rows_ = 0;
-  table_source.columns_ = 0;
-  table_source.dialog_id = 0;
+  table_source.kind_ = ResultTableKind::none;
+  table_source.dialog_id = no_table_shape.dialog_id;
 }
 
 void prepare_table_source(int mode, const ResultArrays& results, TableSource& table_source) {
@@ -17,8 +17,7 @@ void prepare_table_source(int mode, const ResultArrays& results, TableSource& ta
     clear_table_source(table_source);
     table_source.view_ = &results.coefficients;
     table_source.rows_ = static_cast<int>(results.coefficients.size());
-    table_source.columns_ = 4;
-    table_source.dialog_id = coefficient_dialog_id;
+    table_source.kind_ = ResultTableKind::coefficients;
   } else if (mode == 2) {
     clear_table_source(table_source);
     // One row per result energy; a mean free path left from a computation
@@ -27,9 +26,11 @@ void prepare_table_source(int mode, const ResultArrays& results, TableSource& ta
     table_source.copy_.assign(results.mean_free_path.begin(),
                               results.mean_free_path.begin() + static_cast<std::ptrdiff_t>(rows));
     table_source.rows_ = static_cast<int>(rows);
-    table_source.columns_ = 1;
-    table_source.dialog_id = mean_free_path_dialog_id;
+    table_source.kind_ = ResultTableKind::mean_free_path;
+  } else {
+    return;
   }
+  table_source.dialog_id = table_source.shape().dialog_id;
 }
 
 }  // namespace kavlor

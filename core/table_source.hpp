@@ -1,35 +1,36 @@
 #pragma once
-// What a result dialog or a plot window shows: one row per result energy,
-// 4 columns of coefficients (a view of ResultArrays.coefficients, valid until
-// the next computation) or 1 column of mean free paths (a copy it owns).
+// What a result dialog or a plot window shows: one row per result energy, the
+// columns of its kind's shape: the coefficients (a view of
+// ResultArrays.coefficients, valid until the next computation) or the mean
+// free paths (a copy it owns).
 
 #include <vector>
 
 #include "core/result_arrays.hpp"
+#include "core/result_table_shape.hpp"
 
 namespace kavlor {
-
-inline constexpr int coefficient_dialog_id = 113;
-inline constexpr int mean_free_path_dialog_id = 106;
 
 class TableSource {
  public:
   int rows() const { return rows_; }
-  int columns() const { return columns_; }
+  int columns() const { return static_cast<int>(shape().columns.size()); }
+  ResultTableKind kind() const { return kind_; }
+  const ResultTableShape& shape() const { return result_table_shape(kind_); }
   // Row and column count from 1, as in the dialogs and files.
   float value(int row, int column) const { return view_ ? (*view_)[row - 1][column - 1] : copy_[row - 1]; }
-  bool empty() const { return dialog_id == 0; }
+  bool empty() const { return kind_ == ResultTableKind::none; }
 
-  int dialog_id = 0;  //!< 113 coefficients, 106 mean free path, 0 none
+  int dialog_id = 0;  //!< the shape's: 113 coefficients, 106 mean free path, 0 none
 
  private:
   friend void clear_table_source(TableSource& table_source);
   friend void prepare_table_source(int mode, const ResultArrays& results, TableSource& table_source);
 
-  const std::vector<std::array<float, 4>>* view_ = nullptr;
+  const std::vector<CoefficientRow>* view_ = nullptr;
   std::vector<float> copy_;
   int rows_ = 0;
-  int columns_ = 0;
+  ResultTableKind kind_ = ResultTableKind::none;
 };
 
 // values none, dialog_id 0; an owned copy is released.

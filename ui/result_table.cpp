@@ -10,7 +10,7 @@
 #include "kit/grids.hpp"
 #include "kit/messages.hpp"
 #include "ui/atomic_file.hpp"
-#include "ui/output_file_name.hpp"
+#include "ui/result_file_name.hpp"
 #include "ui/result_text.hpp"
 
 namespace kavlor {
@@ -62,8 +62,7 @@ void show_result_table(const Substance& substance, const TableSource& table_sour
 
 void write_result_text_file(const Substance& substance, const TableSource& table_source,
                             const ResultArrays& results) {
-  const ResultFileNaming naming = result_file_naming(table_source);
-  const std::string table_file_name = output_file_name(substance.name, naming.suffix, naming.blank_name);
+  const std::string table_file_name = result_file_name(substance.name, table_source.kind(), ".TXT");
   const std::string file_name(trim_trailing(table_file_name));
 
   const std::string failure =

@@ -1,6 +1,7 @@
 #include "ui/result_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "core/fixed_text.hpp"
@@ -48,20 +49,26 @@ class Text {
   std::string text_;
 };
 
+// Where a table column stands in the file, counted from 1: its heading, its
+// unit and its 12-character values.
+struct TextColumn {
+  std::size_t heading, unit, value;
+};
+constexpr std::array<TextColumn, max_result_columns> text_columns{
+    {{17, 15, 11}, {29, 32, 27}, {44, 46, 43}, {65, 62, 58}}};
+
 }  // namespace
 
 ResultFileNaming result_file_naming(const TableSource& table_source) {
-  if (table_source.columns() == 1) return {"_MFP.TXT", "NONAME_MFP.TXT"};
-  return {".TXT", "NONAME.TXT"};
+  return result_file_naming(table_source.kind(), ".TXT");
 }
 
 std::string result_text(const Substance& substance, const TableSource& table_source,
                         const std::vector<float>& energies) {
-  const bool mean_free_path = table_source.columns() == 1;
+  const ResultTableShape& shape = table_source.shape();
   Text text;
   text.empty(2);
-  text.add(mean_free_path ? "# MEAN FREE PATH CALCULATED WITH"
-                          : "# ATTENUATION COEFFICIENTS CALCULATED WITH");
+  text.add("# " + std::string(shape.quantity) + " CALCULATED WITH");
   text.add(Line().at(1, "#").at(2, program_banner()));
   text.empty(1);
   text.add(Line().at(1, "#SUBSTANCE: ").at(13, first_characters(substance.name, 20)));
@@ -75,36 +82,23 @@ std::string result_text(const Substance& substance, const TableSource& table_sou
                  .at(25, fixed_6_3(substance.weight_fractions[i])));
   text.empty(2);
 
-  if (mean_free_path) {
-    text.add(Line().at(1, "#").at(5, "ENERGY").at(17, "MEAN FREE PATH"));
-    text.add(Line().at(1, "#").at(6, "[keV]").at(15, "[cm]"));
-  } else {
-    text.add(Line()
-                 .at(1, "#")
-                 .at(5, "ENERGY")
-                 .at(17, "TAU")
-                 .at(29, "SIGMA COHER.")
-                 .at(44, "SIGMA INCOHER.")
-                 .at(65, "MU"));
-    text.add(Line()
-                 .at(1, "#")
-                 .at(6, "[keV]")
-                 .at(15, "[cm^2/g]")
-                 .at(32, "[cm^2/g]")
-                 .at(46, "[cm^2/g]")
-                 .at(62, "[cm^2/g]"));
+  Line headings, units;
+  headings.at(1, "#").at(5, "ENERGY");
+  units.at(1, "#").at(6, "[keV]");
+  for (std::size_t c = 0; c < shape.columns.size(); ++c) {
+    headings.at(text_columns[c].heading, shape.columns[c].heading);
+    units.at(text_columns[c].unit, shape.columns[c].unit);
   }
+  text.add(headings);
+  text.add(units);
   text.empty(1);
 
-  // Photoelectric, coherent, incoherent, total; or the one mean-free-path column.
-  constexpr std::size_t coefficient_columns[] = {11, 27, 43, 58};
   const int rows = std::min(table_source.rows(), static_cast<int>(energies.size()));
   for (int row = 1; row <= rows; ++row) {
     Line line;
     line.at(1, fixed_9_4(energies[static_cast<std::size_t>(row) - 1]));
-    const int columns = mean_free_path ? 1 : 4;
-    for (int column = 1; column <= columns; ++column)
-      line.at(coefficient_columns[column - 1], exponent_12_4(table_source.value(row, column)));
+    for (int column = 1; column <= table_source.columns(); ++column)
+      line.at(text_columns[column - 1].value, exponent_12_4(table_source.value(row, column)));
     text.add(line);
   }
   return text.take();

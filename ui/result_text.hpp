@@ -10,26 +10,22 @@
 //   "   1.0000  0.4065E+04    0.1234E+01 ..."
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/result_arrays.hpp"
 #include "core/substance.hpp"
 #include "core/table_source.hpp"
+#include "ui/result_file_name.hpp"
 
 namespace kavlor {
 
-// A table source of one column is the mean-free-path layout, of two or more
-// the coefficient layout. `energies` has one entry per table row (rows
-// beyond the shorter of the two are not written).
+// The headings, units and columns are the table source's shape (a prepared
+// source). `energies` has one entry per table row (rows beyond the shorter of
+// the two are not written).
 std::string result_text(const Substance& substance, const TableSource& table_source,
                         const std::vector<float>& energies);
 
-// The file name's suffix and the name used for an all-blank substance name.
-struct ResultFileNaming {
-  std::string_view suffix;
-  std::string_view blank_name;
-};
+// The text file's naming: ".TXT" or "_MFP.TXT".
 ResultFileNaming result_file_naming(const TableSource& table_source);
 
 }  // namespace kavlor

@@ -44,7 +44,7 @@ void SceneAndQPainterAt1536x768(benchmark::State& state) {
   QImage image(1536, 768, QImage::Format_RGB32);
   for (auto _ : state) {
     kit::SceneCapture capture;
-    kavlor::draw_plot(plot.x, plot.y, plot.substance);
+    kavlor::draw_plot(kavlor::ResultTableKind::coefficients, plot.x, plot.y, plot.substance);
     image.fill(Qt::white);
     QPainter painter(&image);
     kit::paint_scene(painter, capture.scene(), QSizeF(1536, 768));
@@ -57,7 +57,7 @@ BENCHMARK(SceneAndQPainterAt1536x768)->Unit(benchmark::kMillisecond);
 void EpsText(benchmark::State& state) {
   const Plot plot = year_plot();
   kit::SceneCapture capture;
-  kavlor::draw_plot(plot.x, plot.y, plot.substance);
+  kavlor::draw_plot(kavlor::ResultTableKind::coefficients, plot.x, plot.y, plot.substance);
   for (auto _ : state) benchmark::DoNotOptimize(kit::write_eps(capture.scene()));
 }
 BENCHMARK(EpsText)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void HardCopyFile(benchmark::State& state) {
   for (auto _ : state) {
     kit::reset_graphics("HP");
     kit::IGrHardCopy(file);
-    kavlor::draw_plot(plot.x, plot.y, plot.substance);
+    kavlor::draw_plot(kavlor::ResultTableKind::coefficients, plot.x, plot.y, plot.substance);
     kit::IGrHardCopy("S");
     kit::reset_graphics("P");
     if (!kit::hardcopy_error().empty()) state.SkipWithError(kit::hardcopy_error().c_str());

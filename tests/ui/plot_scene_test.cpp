@@ -46,24 +46,26 @@ Substance substance_of(int entries) {
 const std::vector<float> energies{1, 10, 100, 2000};
 
 struct Plot {
+  ResultTableKind kind;
   PlotColumns x, y;
 };
 
 Plot coefficient_plot() {
   // photoelectric, coherent, incoherent, total: the total is the largest, 4000 at 1 keV.
   return {
+      ResultTableKind::coefficients,
       PlotColumns(4, energies),
       {{3900, 5, 0.01f, 0.001f}, {90, 2, 0.5f, 0.1f}, {0.02f, 0.1f, 0.2f, 0.05f}, {4000, 7, 0.71f, 0.151f}}};
 }
 
 Plot mean_free_path_plot() {
-  return {PlotColumns(1, energies), {{0.0003f, 0.2f, 6.0f, 20.0f}}};
+  return {ResultTableKind::mean_free_path, PlotColumns(1, energies), {{0.0003f, 0.2f, 6.0f, 20.0f}}};
 }
 
 kit::Scene scene_of(const Plot& plot, const Substance& substance) {
   kit::reset_graphics("");
   kit::SceneCapture capture;
-  draw_plot(plot.x, plot.y, substance);
+  draw_plot(plot.kind, plot.x, plot.y, substance);
   return capture.scene();
 }
 
@@ -142,7 +144,7 @@ TEST(DrawPlot, BannerAndSubstanceTitlesStandAboveTheFrame) {
   EXPECT_EQ(texts_equal(blank, "Substance: " + std::string(15, ' ')).size(), 1u);
 }
 
-TEST(DrawPlot, AxisTitlesAndKeysFollowTheNumberOfColumns) {
+TEST(DrawPlot, AxisTitlesAndKeysFollowTheTableKind) {
   struct Case {
     const char* name;
     Plot plot;
@@ -155,7 +157,7 @@ TEST(DrawPlot, AxisTitlesAndKeysFollowTheNumberOfColumns) {
        coefficient_plot(),
        "Mass Attenuation Coeff. [cm^2/g]",
        {"Tau Photo.", "Sigma Coher. ", "Sigma Incoher.", "Mu "}},
-      {"no column", Plot{}, nullptr, {}},
+      {"no table", Plot{}, nullptr, {}},
   };
   const int key_types[] = {3, 1, 2, 0};
   for (const Case& c : cases) {
@@ -262,10 +264,10 @@ TEST(DrawPlot, EveryDrawingGivesTheSamePicture) {
   const Plot plot = coefficient_plot();
   kit::reset_graphics("");
   kit::SceneCapture capture;
-  draw_plot(plot.x, plot.y, water());
+  draw_plot(plot.kind, plot.x, plot.y, water());
   const std::string first = kit::write_eps(capture.scene());
   capture.clear();
-  draw_plot(plot.x, plot.y, water());  // starting from the settings the last drawing left
+  draw_plot(plot.kind, plot.x, plot.y, water());  // starting from the settings the last drawing left
   EXPECT_EQ(kit::write_eps(capture.scene()), first);
 }
 

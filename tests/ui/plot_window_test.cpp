@@ -115,26 +115,27 @@ TEST(PlotWindowSize, EightyByFortyPercentOfTheScreenWidthTruncated) {
   }
 }
 
-TEST(PlotEpsFileName, FromTheSubstanceNameAndTheNumberOfColumns) {
+TEST(PlotEpsFileName, FromTheSubstanceNameAndTheTableKind) {
   struct Case {
     const char* name;
-    int columns;
+    ResultTableKind kind;
     const char* file;
   };
+  constexpr auto coefficients = ResultTableKind::coefficients,
+                 mean_free_path = ResultTableKind::mean_free_path;
   const Case cases[] = {
-      {"Water", 4, "Water.EPS"},
-      {"Water", 1, "Water_MFP.EPS"},
-      {"", 4, "NONAME.EPS"},
-      {"", 1, "NONAME_MFP.EPS"},
-      {"  lead glass  ", 4, "  lead glass.EPS"},
-      {"Water", 2, "Water.EPS"},  // the columns decide, not the dialog
-      {"a/b", 4, "a_b.EPS"},      // never a path outside the working directory
+      {"Water", coefficients, "Water.EPS"},
+      {"Water", mean_free_path, "Water_MFP.EPS"},
+      {"", coefficients, "NONAME.EPS"},
+      {"", mean_free_path, "NONAME_MFP.EPS"},
+      {"  lead glass  ", coefficients, "  lead glass.EPS"},
+      {"a/b", coefficients, "a_b.EPS"},  // never a path outside the working directory
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.columns));
+    SCOPED_TRACE(c.file);
     Substance substance;
     substance.name = pad(c.name, name_length);
-    EXPECT_EQ(plot_eps_file_name(substance, c.columns), pad(c.file, name_length));
+    EXPECT_EQ(plot_eps_file_name(substance, c.kind), pad(c.file, name_length));
   }
 }
 

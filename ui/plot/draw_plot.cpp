@@ -17,14 +17,17 @@ constexpr int light_grey = 15, red = 31, dark_green = 96, cyan = 127, dark_cyan 
 
 constexpr std::size_t plot_label_length = 15;  //!< substance label and table row labels
 
-struct LegendKey {
-  float y;
-  const char* text;
+// The data sets' curves, one per table column in column order; every plot
+// sets them all.
+struct CurveStyle {
+  int line_type, line_colour, second_colour;
 };
+constexpr std::array<CurveStyle, max_result_columns> curve_styles{
+    {{3, blue, dark_blue}, {1, dark_green, dark_cyan}, {2, red, dark_blue}, {0, black, dark_magenta}}};
 
-// Keys of the coefficient columns, top to bottom; the texts keep their blanks.
-constexpr std::array<LegendKey, 4> coefficient_keys{
-    {{0.86f, "Tau Photo."}, {0.81f, "Sigma Coher. "}, {0.76f, "Sigma Incoher."}, {0.71f, "Mu "}}};
+// The height of each column's key, top to bottom.
+constexpr std::array<float, max_result_columns> key_heights{0.86f, 0.81f, 0.76f, 0.71f};
+constexpr float key_x = 0.75f;
 
 float largest_value(const PlotColumns& y_values) {
   float largest = 0;
@@ -37,7 +40,9 @@ float largest_value(const PlotColumns& y_values) {
 
 }  // namespace
 
-void draw_plot(const PlotColumns& x_values, const PlotColumns& y_values, const Substance& substance) {
+void draw_plot(ResultTableKind kind, const PlotColumns& x_values, const PlotColumns& y_values,
+               const Substance& substance) {
+  const ResultTableShape& shape = result_table_shape(kind);
   const int nc = static_cast<int>(y_values.size());
   const int ne = nc > 0 ? static_cast<int>(y_values[0].size()) : 0;
   const int nel = std::clamp(substance.element_count, 0, max_elements);
@@ -47,11 +52,11 @@ void draw_plot(const PlotColumns& x_values, const PlotColumns& y_values, const S
 
   kit::define_plot(nc, ne, " ", "        ", "X");
   kit::set_plot_area_mode("P");
-  kit::set_data_set_style(1, 3, 0, 0, blue, dark_blue);
-  kit::set_data_set_style(2, 1, 0, 0, dark_green, dark_cyan);
-  kit::set_data_set_style(3, 2, 0, 0, red, dark_blue);
-  kit::set_data_set_style(4, 0, 0, 0, black, dark_magenta);
-  for (int set = 1; set <= 4; ++set) kit::set_data_set_label(set, set);
+  for (int set = 1; set <= static_cast<int>(curve_styles.size()); ++set) {
+    const CurveStyle& style = curve_styles[static_cast<std::size_t>(set) - 1];
+    kit::set_data_set_style(set, style.line_type, 0, 0, style.line_colour, style.second_colour);
+  }
+  for (int set = 1; set <= static_cast<int>(curve_styles.size()); ++set) kit::set_data_set_label(set, set);
 
   const float y_max = largest_value(y_values);
   const float y_top = y_max + y_max * 0.1f;
@@ -78,14 +83,9 @@ void draw_plot(const PlotColumns& x_values, const PlotColumns& y_values, const S
   kit::set_title_distance(0.7f);
   kit::draw_x_axis_title("Energy [keV]", "C");
   kit::set_y_title_distance(0.8f);
-  if (nc == 1) {
-    kit::draw_y_axis_title("Mean Free Path [cm]", "C9");
-    kit::draw_legend_entry(1, 0.75f, 0.86f, "Mean Free Path");
-  } else if (nc >= 2) {
-    kit::draw_y_axis_title("Mass Attenuation Coeff. [cm^2/g]", "C9");
-    for (int set = 1; set <= 4; ++set)
-      kit::draw_legend_entry(set, 0.75f, coefficient_keys[set - 1].y, coefficient_keys[set - 1].text);
-  }
+  if (!shape.y_axis_title.empty()) kit::draw_y_axis_title(shape.y_axis_title, "C9");
+  for (std::size_t c = 0; c < shape.columns.size(); ++c)
+    kit::draw_legend_entry(static_cast<int>(c) + 1, key_x, key_heights[c], shape.columns[c].legend);
 
   kit::IGrColourN(black);
   kit::draw_plot_frame();

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/result_table_shape.hpp"
 #include "core/substance.hpp"
 
 namespace kavlor {
@@ -16,6 +17,9 @@ namespace kavlor {
 // table source's column j (cm^2/g, or cm for the mean free path).
 using PlotColumns = std::vector<std::vector<float>>;
 
-void draw_plot(const PlotColumns& x_values, const PlotColumns& y_values, const Substance& substance);
+// The Y axis title and the keys are those of `kind`'s shape (none for no
+// table); the curves are the columns given.
+void draw_plot(ResultTableKind kind, const PlotColumns& x_values, const PlotColumns& y_values,
+               const Substance& substance);
 
 }  // namespace kavlor

@@ -7,7 +7,7 @@
 #include "kit/graphics/hardcopy.hpp"
 #include "kit/messages.hpp"
 #include "kit/windows.hpp"
-#include "ui/output_file_name.hpp"
+#include "ui/result_file_name.hpp"
 
 namespace kavlor {
 namespace {
@@ -54,19 +54,19 @@ void close_plot_window(PlotWindowList& list, int handle) {
   kit::WindowCloseChild(handle);
 }
 
-std::string plot_eps_file_name(const Substance& substance, int columns) {
-  return columns == 1 ? output_file_name(substance.name, "_MFP.EPS", "NONAME_MFP.EPS")
-                      : output_file_name(substance.name, ".EPS", "NONAME.EPS");
+std::string plot_eps_file_name(const Substance& substance, ResultTableKind kind) {
+  return result_file_name(substance.name, kind, ".EPS");
 }
 
-void save_plot_eps(const PlotColumns& x_values, const PlotColumns& y_values, const Substance& substance) {
-  plot_file_name = plot_eps_file_name(substance, static_cast<int>(y_values.size()));
+void save_plot_eps(ResultTableKind kind, const PlotColumns& x_values, const PlotColumns& y_values,
+                   const Substance& substance) {
+  plot_file_name = plot_eps_file_name(substance, kind);
   kit::select_hardcopy_driver(1, postscript_driver);
   kit::set_hardcopy_option(13, 1);
   kit::set_hardcopy_option(22, 2);
   kit::reset_graphics("HP");
   kit::IGrHardCopy(plot_file_name);
-  draw_plot(x_values, y_values, substance);
+  draw_plot(kind, x_values, y_values, substance);
   kit::IGrHardCopy("S");
   kit::reset_graphics("P");
 
@@ -93,7 +93,8 @@ void run_plot_window(PlotWindowList& list, int handle, const TableSource& table_
       y_values[j][i] = table_source.value(i + 1, j + 1);
     }
 
-  draw_plot(x_values, y_values, substance);
+  const ResultTableKind kind = table_source.kind();
+  draw_plot(kind, x_values, y_values, substance);
   for (;;) {
     int type = 0;
     kit::Message message;
@@ -101,7 +102,7 @@ void run_plot_window(PlotWindowList& list, int handle, const TableSource& table_
     switch (type) {
       case kit::MenuSelect:
         if (message.first() == hard_copy_command) {
-          save_plot_eps(x_values, y_values, substance);
+          save_plot_eps(kind, x_values, y_values, substance);
         } else if (message.first() == exit_command) {
           close_plot_window(list, handle);
           return;
@@ -109,7 +110,7 @@ void run_plot_window(PlotWindowList& list, int handle, const TableSource& table_
         break;
       case kit::Expose:
       case kit::Resize:
-        draw_plot(x_values, y_values, substance);
+        draw_plot(kind, x_values, y_values, substance);
         break;
       case kit::CloseRequest:
         close_plot_window(list, handle);

@@ -42,13 +42,14 @@ void select_plot_window(int handle);
 // Removes `handle` from the list (later entries move up) and closes the window.
 void close_plot_window(PlotWindowList& list, int handle);
 
-// The EPS file of a plot of `columns` table-source columns: the substance name
-// without trailing blanks + ".EPS" ("_MFP.EPS" for one column), or NONAME.EPS
+// The EPS file of a plot of a `kind` table: the substance name without
+// trailing blanks + ".EPS" ("_MFP.EPS" for the mean free path), or NONAME.EPS
 // (NONAME_MFP.EPS) for a blank name; 72 characters, blank-filled.
-std::string plot_eps_file_name(const Substance& substance, int columns);
+std::string plot_eps_file_name(const Substance& substance, ResultTableKind kind);
 
 // Writes the EPS file of the plot and reports it: "has been saved", or, when
 // the file could not be written, a warning naming the file and the reason.
-void save_plot_eps(const PlotColumns& x_values, const PlotColumns& y_values, const Substance& substance);
+void save_plot_eps(ResultTableKind kind, const PlotColumns& x_values, const PlotColumns& y_values,
+                   const Substance& substance);
 
 }  // namespace kavlor
