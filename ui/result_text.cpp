@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/fixed_text.hpp"
+#include "core/utf8_text.hpp"
 #include "kit/number_format.hpp"
 #include "ui/program_banner.hpp"
 
@@ -71,7 +72,7 @@ std::string result_text(const Substance& substance, const TableSource& table_sou
   text.add("# " + std::string(shape.quantity) + " CALCULATED WITH");
   text.add(Line().at(1, "#").at(2, program_banner()));
   text.empty(1);
-  text.add(Line().at(1, "#SUBSTANCE: ").at(13, first_characters(substance.name, 20)));
+  text.add(Line().at(1, "#SUBSTANCE: ").at(13, pad_characters(substance.name, 20)));
   text.empty(2);
 
   text.add(Line().at(1, "#").at(7, "ELEMENT").at(18, "WEIGHT FRACTION"));

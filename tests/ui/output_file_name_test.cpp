@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+
+#include "core/utf8_text.hpp"
+#include "tests/ui/wide_name.hpp"
 
 namespace kavlor {
 namespace {
+
+using testing::repeated;
+using testing::wide_name;
 
 struct NameCase {
   const char* description;
@@ -27,8 +34,11 @@ TEST(OutputFileName, NamesTheFileAfterTheSubstance) {
       {"empty name", "", "_MFP.EPS", "NONAME_MFP.EPS", "NONAME_MFP.EPS"},
       {"25 characters used whole", "abcdefghijklmnopqrstuvwxy", ".TXT", "NONAME.TXT",
        "abcdefghijklmnopqrstuvwxy.TXT"},
-      {"cut to 72: suffix partly lost", name_70, ".TXT", "NONAME.TXT", name_70 + ".T"},
-      {"cut to 72: suffix wholly lost", name_72, ".TXT", "NONAME.TXT", name_72},
+      {"the name is cut, never the suffix", name_70, ".TXT", "NONAME.TXT", name_70.substr(0, 64) + ".TXT"},
+      {"cut alike for every suffix", name_72, "_MFP.TXT", "NONAME_MFP.TXT",
+       name_72.substr(0, 64) + "_MFP.TXT"},
+      {"characters counted, not bytes", wide_name, "_MFP.EPS", "NONAME_MFP.EPS", wide_name + "_MFP.EPS"},
+      {"a cut keeps whole characters", repeated("水", 70), ".EPS", "NONAME.EPS", repeated("水", 64) + ".EPS"},
       {"slash cannot leave the directory", "../etc/passwd", ".TXT", "NONAME.TXT", ".._etc_passwd.TXT"},
       {"absolute path stays here", "/tmp/x", ".TXT", "NONAME.TXT", "_tmp_x.TXT"},
       {"backslash replaced too", "a\\b", ".TXT", "NONAME.TXT", "a_b.TXT"},
@@ -37,9 +47,28 @@ TEST(OutputFileName, NamesTheFileAfterTheSubstance) {
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.description);
     const std::string name = output_file_name(c.substance_name, c.suffix, c.blank_name);
-    ASSERT_EQ(name.size(), 72u);
+    ASSERT_EQ(character_count(name), 72u);
     EXPECT_EQ(name.substr(0, c.expected.size()), c.expected);
     EXPECT_EQ(name.find_first_not_of(' ', c.expected.size()), std::string::npos) << '[' << name << ']';
+  }
+}
+
+// However long the name, .TXT, _MFP.TXT, .EPS and _MFP.EPS stay four files.
+TEST(OutputFileName, TheFourOutputsOfASubstanceNeverShareAName) {
+  const std::string names[] = {
+      "water",
+      wide_name,
+      repeated("水", 30),
+      std::string(72, 'a'),
+      std::string(64, 'a') + "_MFP",  // a cut at 68 would make "aaaa_MFP.TXT" of it
+      repeated("\U0001F600", 72),     // four bytes each
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::set<std::string> files = {
+        output_file_name(name, ".TXT", "NONAME.TXT"), output_file_name(name, "_MFP.TXT", "NONAME_MFP.TXT"),
+        output_file_name(name, ".EPS", "NONAME.EPS"), output_file_name(name, "_MFP.EPS", "NONAME_MFP.EPS")};
+    EXPECT_EQ(files.size(), 4u);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "kit/graphics/scene_capture.hpp"
 #include "tests/kit/graphics_scene_probe.hpp"
 #include "tests/ui/plot_test_substance.hpp"
+#include "tests/ui/wide_name.hpp"
 #include "ui/plot/draw_plot.hpp"
 #include "ui/program_banner.hpp"
 
@@ -142,6 +143,12 @@ TEST(DrawPlot, BannerAndSubstanceTitlesStandAboveTheFrame) {
 
   const auto blank = scene_of(coefficient_plot(), water(""));
   EXPECT_EQ(texts_equal(blank, "Substance: " + std::string(15, ' ')).size(), 1u);
+
+  // Characters are counted, not bytes: 24 of three bytes each give 15 whole ones.
+  EXPECT_EQ(texts_equal(scene_of(coefficient_plot(), water(testing::wide_name)),
+                        "Substance: " + testing::repeated("水", 15))
+                .size(),
+            1u);
 }
 
 TEST(DrawPlot, AxisTitlesAndKeysFollowTheTableKind) {

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "core/fixed_text.hpp"
+#include "core/utf8_text.hpp"
+#include "tests/ui/wide_name.hpp"
 #include "ui/program_banner.hpp"
 
 namespace kavlor {
 namespace {
+
+using testing::repeated;
+using testing::wide_name;
 
 // Splits at CR LF and checks that every line ends with it and nothing follows the last.
 std::vector<std::string> crlf_lines(const std::string& text) {
@@ -130,6 +135,9 @@ TEST(ResultText, BannerAndSubstanceLinesHaveFixedLengths) {
       {"25 characters: the first 20 shown", "abcdefghijklmnopqrstuvwxy", "#SUBSTANCE: abcdefghijklmnopqrst"},
       {"leading blanks stay", "  sea water", "#SUBSTANCE:   sea water         "},
       {"all 72 used", std::string(72, 'x'), "#SUBSTANCE: " + std::string(20, 'x')},
+      {"characters counted, not bytes: 24 of 3 bytes", wide_name, "#SUBSTANCE: " + repeated("水", 20)},
+      {"short wide name blank-filled", repeated("ä", 5),
+       "#SUBSTANCE: " + repeated("ä", 5) + std::string(15, ' ')},
   };
   ResultArrays results;
   results.energies = {1.0f};
@@ -143,7 +151,7 @@ TEST(ResultText, BannerAndSubstanceLinesHaveFixedLengths) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[3].size(), 73u);
     EXPECT_EQ(lines[5], c.substance_line);
-    EXPECT_EQ(lines[5].size(), 32u);
+    EXPECT_EQ(character_count(lines[5]), 32u);
   }
 }
 

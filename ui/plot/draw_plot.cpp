@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/fixed_text.hpp"
+#include "core/utf8_text.hpp"
 #include "kit/graphics/presentation_graphics.hpp"
 #include "ui/program_banner.hpp"
 
@@ -77,7 +78,7 @@ void draw_plot(ResultTableKind kind, const PlotColumns& x_values, const PlotColu
   kit::set_character_size(1.0f, 1.0f);
   kit::IGrColourN(black);
   kit::set_title_distance(0.2f);
-  const std::string plot_substance_label = first_characters(substance.name, plot_label_length);
+  const std::string plot_substance_label = pad_characters(substance.name, plot_label_length);
   kit::draw_plot_title("Substance: " + plot_substance_label, "L");
 
   kit::set_title_distance(0.7f);

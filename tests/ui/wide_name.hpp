@@ -1,0 +1,21 @@
+#pragma once
+// Names of characters longer than a byte, for the tests that count a name's
+// characters (file names, the substance line, the plot title).
+
+#include <string>
+#include <string_view>
+
+namespace kavlor::testing {
+
+// `count` copies of `text`.
+inline std::string repeated(std::string_view text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+// 24 characters in 72 bytes: the whole name field, which a cut by bytes would
+// fill before any suffix.
+inline const std::string wide_name = repeated("水", 24);
+
+}  // namespace kavlor::testing
