@@ -8,7 +8,7 @@
 #include "kit/dialogs.hpp"
 #include "kit/events.hpp"
 #include "kit/program.hpp"
-#include "kit/windows.hpp"
+#include "kit/graphics/windows.hpp"
 #include "substance/compound_mixture.hpp"
 #include "substance/element_mixture.hpp"
 #include "substance/single_substance.hpp"

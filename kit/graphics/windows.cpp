@@ -1,4 +1,4 @@
-#include "kit/windows.hpp"
+#include "kit/graphics/windows.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -13,7 +13,7 @@
 #include "kit/graphics/scene_painter.hpp"
 #include "kit/graphics/window_probe.hpp"
 #include "kit/testing.hpp"
-#include "kit/windows.hpp"
+#include "kit/graphics/windows.hpp"
 
 namespace kit {
 namespace {

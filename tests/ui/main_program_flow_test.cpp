@@ -14,7 +14,7 @@
 #include "kit/events.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
-#include "kit/windows.hpp"
+#include "kit/graphics/windows.hpp"
 #include "program_flow.hpp"
 #include "ui/program_banner.hpp"
 

@@ -16,7 +16,7 @@
 #include "kit/graphics/window_probe.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
-#include "kit/windows.hpp"
+#include "kit/graphics/windows.hpp"
 #include "test_support.hpp"
 #include "tests/ui/plot_test_substance.hpp"
 

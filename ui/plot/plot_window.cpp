@@ -6,7 +6,7 @@
 #include "kit/events.hpp"
 #include "kit/graphics/hardcopy.hpp"
 #include "kit/messages.hpp"
-#include "kit/windows.hpp"
+#include "kit/graphics/windows.hpp"
 #include "ui/result_file_name.hpp"
 
 namespace kavlor {
