@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Kavlor
-# need, only those missing; via sudo when not root.
+# need, only those missing, and generates the locale the tests use; via sudo
+# when not root.
 set -euo pipefail
 
 packages=(
@@ -11,8 +12,18 @@ packages=(
   xvfb xauth xdotool ghostscript
   libxray-absorption-perl libxray-scattering-perl
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  clang-format
+  # Fonts: DejaVu Sans for the dialogs in the GUI tests; Nimbus Mono PS for
+  # the plots' fixed-pitch texts, the face Ghostscript draws the EPS
+  # file's Courier with.
+  fonts-dejavu-core fonts-urw-base35
+  # A locale with a decimal comma, for the test that numbers ignore it.
+  locales
 )
+decimal_comma_locale=de_DE.UTF-8
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,10 +31,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# locale -a spells the locale de_DE.utf8.
+if ! locale -a | grep -qix "${decimal_comma_locale%.UTF-8}.utf8"; then
+  echo "Generating the locale $decimal_comma_locale"
+  if ! grep -qx "$decimal_comma_locale UTF-8" /etc/locale.gen; then
+    echo "$decimal_comma_locale UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen
+fi

@@ -1,6 +1,7 @@
 #include "kit/graphics/scene_painter.hpp"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
@@ -28,7 +29,7 @@ struct FixedFont {
 const FixedFont& fixed_font() {
   static const FixedFont cached = [] {
     FixedFont fixed;
-    fixed.font = QFont(QStringLiteral("Courier New"));
+    fixed.font = QFont(QString::fromLatin1(fixed_pitch_family));
     fixed.font.setStyleHint(QFont::TypeWriter);
     fixed.font.setFixedPitch(true);
     fixed.font.setPixelSize(font_pixel_size);
@@ -104,6 +105,13 @@ void paint(QPainter& painter, const Text& text, const TargetSize& size) {
 }
 
 }  // namespace
+
+QString resolved_fixed_pitch_family() {
+  QString family = QFontInfo(fixed_font().font).family();
+  // Qt names a family that several foundries provide "Family [foundry]".
+  if (const qsizetype foundry = family.indexOf(QLatin1String(" [")); foundry > 0) family.truncate(foundry);
+  return family;
+}
 
 void paint_scene(QPainter& painter, const Scene& scene, QSizeF size) {
   const TargetSize target{size.width(), size.height()};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
 
 namespace {
@@ -57,16 +58,13 @@ TEST(NumberFormat, SignificantDigitsForGridCells) {
   EXPECT_EQ(kit::format_significant(8.49995f, 5), "8.5");
 }
 
-}  // namespace
-
-#include <clocale>
-
-namespace {
-
-// Qt sets the process locale from the environment; the forms must not follow it.
+// Qt sets the process locale from the environment; the forms must not follow
+// it. de_DE.UTF-8 writes a decimal comma; tools/install-deps.sh generates it.
 TEST(NumberFormat, IgnoresTheProcessLocale) {
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "the locale de_DE.UTF-8 is not installed; tools/install-deps.sh generates it "
+         "(package locales)";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(kit::format_fixed(1.5, 9, 4), "   1.5000");
   EXPECT_EQ(kit::format_exponent(0.001234, 12, 4), "  0.1234E-02");
   EXPECT_EQ(kit::format_significant(0.5, 5), "0.5");

@@ -242,9 +242,9 @@ struct InkMatch {
   int unmatched = 0;  //!< of those, with no ink in the second within `radius` pixels
 };
 
-// How much of one picture's ink has ink of the other nearby: a line drawn
-// a pixel apart or a glyph of another Courier cut still matches, a line or a
-// text missing or misplaced by more than `radius` does not.
+// How much of one picture's ink has ink of the other nearby: a line or a
+// glyph edge drawn a pixel apart still matches, a line or a text missing or
+// misplaced by more than `radius` does not.
 InkMatch match_ink(const std::vector<bool>& a, const std::vector<bool>& b, int width, int height,
                    int radius) {
   InkMatch match;
@@ -264,7 +264,21 @@ InkMatch match_ink(const std::vector<bool>& a, const std::vector<bool>& b, int w
   return match;
 }
 
+// Both renderers draw the same face, so each picture's ink lies within a
+// pixel of the other's; a thousandth of the ink is left for rounding at the
+// edges of antialiased strokes.
+constexpr int match_radius = 1;
+int allowed_unmatched(const InkMatch& match) {
+  return match.inked / 1000;
+}
+
 TEST(HardCopy, GhostscriptDrawsTheSamePictureAsTheWindow) {
+  const std::string family = resolved_fixed_pitch_family().toStdString();
+  ASSERT_EQ(family, fixed_pitch_family)
+      << "the window draws the plot's texts in \"" << family << "\", not in the face Ghostscript uses for "
+      << "the EPS file's Courier; install the package " << fixed_pitch_font_package
+      << " (tools/install-deps.sh)";
+
   ScratchDirectory scratch;
   export_sample("sample.eps");
   ASSERT_EQ(hardcopy_error(), "");
@@ -276,15 +290,14 @@ TEST(HardCopy, GhostscriptDrawsTheSamePictureAsTheWindow) {
   const QImage screen = render_scene_image(sample_scene(), width, height);
 
   const std::vector<bool> printed_ink = ink_of(printed), screen_ink = ink_of(screen);
-  const InkMatch printed_on_screen = match_ink(printed_ink, screen_ink, width, height, 2);
-  const InkMatch screen_on_printed = match_ink(screen_ink, printed_ink, width, height, 2);
+  const InkMatch printed_on_screen = match_ink(printed_ink, screen_ink, width, height, match_radius);
+  const InkMatch screen_on_printed = match_ink(screen_ink, printed_ink, width, height, match_radius);
   // There is a picture to compare, and each picture's ink lies where the
-  // other has ink. What differs is the strokes of the two Courier faces (the
-  // screen's is the heavier), so the screen's ink is allowed a little more.
+  // other has ink.
   EXPECT_GT(printed_on_screen.inked, width * height / 50);
-  EXPECT_LT(printed_on_screen.unmatched, printed_on_screen.inked / 100)
+  EXPECT_LE(printed_on_screen.unmatched, allowed_unmatched(printed_on_screen))
       << printed_on_screen.unmatched << " of " << printed_on_screen.inked;
-  EXPECT_LT(screen_on_printed.unmatched, screen_on_printed.inked / 40)
+  EXPECT_LE(screen_on_printed.unmatched, allowed_unmatched(screen_on_printed))
       << screen_on_printed.unmatched << " of " << screen_on_printed.inked;
 
   // The comparison is strong enough to notice one curve missing on the screen.
@@ -294,9 +307,9 @@ TEST(HardCopy, GhostscriptDrawsTheSamePictureAsTheWindow) {
       without_curve.items.erase(std::next(item).base());
       break;
     }
-  const InkMatch missing =
-      match_ink(printed_ink, ink_of(render_scene_image(without_curve, width, height)), width, height, 2);
-  EXPECT_GT(missing.unmatched, missing.inked / 100);
+  const InkMatch missing = match_ink(printed_ink, ink_of(render_scene_image(without_curve, width, height)),
+                                     width, height, match_radius);
+  EXPECT_GT(missing.unmatched, allowed_unmatched(missing)) << missing.unmatched << " of " << missing.inked;
   if (::testing::Test::HasFailure()) {
     printed.save(QString::fromStdString((fs::temp_directory_path() / "kavlor-gs.png").string()));
     screen.save(QString::fromStdString((fs::temp_directory_path() / "kavlor-qt.png").string()));
