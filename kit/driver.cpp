@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <algorithm>
+#include <exception>
 #include <sstream>
 
 #include "kit/grid_control.hpp"
@@ -108,6 +111,10 @@ struct RunState {
   std::vector<RecordedFileDialog> file_dialogs;
   std::vector<std::string> lines;
   std::string notes;  //!< what the action under way adds to its transcript line
+  bool failed = false;
+  bool process_ended = false;
+  std::vector<QPointer<KitDialog>> loaded_before;  //!< dialogs loaded when the run began
+  std::vector<int> may_stay_loaded;                //!< dialog ids the test lets outlast the run
 
   std::string transcript() const {
     std::ostringstream out;
@@ -125,6 +132,7 @@ struct RunState {
   }
 
   [[noreturn]] void fail(const std::string& why) {
+    failed = true;
     lines.push_back("FAILED: " + why);
     ADD_FAILURE() << "scripted driver: " << why << "\ntranscript:\n" << transcript();
     throw DriverExhausted(why);
@@ -143,6 +151,18 @@ struct RunState {
       fail(action.description + ": " + error.what());
     }
     return true;
+  }
+
+  // Dialogs the program loaded during the run and left loaded.
+  std::vector<int> left_loaded() const {
+    std::vector<int> left;
+    for (KitDialog* d : detail::loaded_dialogs()) {
+      const bool was_there = std::find(loaded_before.begin(), loaded_before.end(), d) != loaded_before.end();
+      const bool may_stay =
+          std::find(may_stay_loaded.begin(), may_stay_loaded.end(), d->dialog_id()) != may_stay_loaded.end();
+      if (!was_there && !may_stay) left.push_back(d->dialog_id());
+    }
+    return left;
   }
 
   int answer_message(const detail::MessageBoxRequest& request) {
@@ -320,6 +340,7 @@ Script& Script::step(std::string description, std::function<void()> body) {
 
 Run::Run(Script script) : state_(std::make_unique<RunState>()) {
   state_->actions = std::move(script.actions);
+  for (KitDialog* d : detail::loaded_dialogs()) state_->loaded_before.emplace_back(d);
   active_run = state_.get();
   RunState* state = state_.get();
   detail::set_idle_handler([state] { return state->perform_next(); });
@@ -329,8 +350,26 @@ Run::Run(Script script) : state_(std::make_unique<RunState>()) {
 }
 
 Run::~Run() {
+  if (!state_->failed && !state_->process_ended && std::uncaught_exceptions() == 0) {
+    const std::vector<int> left = state_->left_loaded();
+    if (!left.empty()) {
+      std::string ids;
+      for (const int id : left) ids += " " + std::to_string(id);
+      ADD_FAILURE() << "scripted driver: the run ends with dialog(s)" << ids << " still loaded\ntranscript:\n"
+                    << state_->transcript();
+    }
+  }
   detail::reset_kit();
   if (active_run == state_.get()) active_run = nullptr;
+}
+
+Run& Run::leaves_loaded(int dialog) {
+  state_->may_stay_loaded.push_back(dialog);
+  return *this;
+}
+
+void Run::process_ended() {
+  state_->process_ended = true;
 }
 
 bool Run::finished() const {

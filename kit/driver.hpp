@@ -80,10 +80,19 @@ struct RunState;
 // Installs a script for its lifetime; resets every queued answer and record
 // when it ends (every dialog unloaded, the queue emptied, FieldChanged off),
 // so no test depends on another.
+//
+// A flow unloads what it loads: a dialog still loaded when the run ends fails
+// the test, unless it was loaded before the run began or the test names it
+// with leaves_loaded (a test that loads a dialog itself, or stops a flow
+// half-way). A run that already failed adds no second failure.
 class Run {
  public:
   explicit Run(Script script);
   ~Run();
+  Run& leaves_loaded(int dialog);  // dialog `dialog` may still be loaded at the end
+  // The flow ended the program with a failure status: the process takes its
+  // windows with it, so no dialog counts as left loaded.
+  void process_ended();
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 

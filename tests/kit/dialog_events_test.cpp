@@ -200,6 +200,7 @@ TEST_F(DialogEvents, AModalDialogReturnsWhenItsButtonIsPressed) {
 TEST_F(DialogEvents, EscEndsAModalDialogAsItsButtonTwo) {
   kt::set_resource_override("dialogs/901.rc", inner_dialog());
   kd::Run run(Script().escape(901));
+  run.leaves_loaded(901);  // loaded by the test, which only ends its modal run
   kit::WDialogLoad(901);
   kit::WDialogShow(-1, -1, 0, kit::Modal);
   EXPECT_FALSE(kt::dialog_visible(901));

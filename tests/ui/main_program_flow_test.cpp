@@ -188,7 +188,11 @@ TEST_F(MainPanelFlow, AboutShowsTheBannerAndClosesWithOk) {
                EXPECT_EQ(kit::testing::field_text(122, 1008), trim_trailing(program_banner()));
              })
       .click(122, 1)
-      .check("About is gone", [] { EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v1.20"); })
+      .check("About is gone",
+             [] {
+               EXPECT_FALSE(kit::testing::dialog_loaded(122));
+               EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v1.20");
+             })
       .click(101, 1002);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);

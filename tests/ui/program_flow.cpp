@@ -28,6 +28,9 @@ FlowResult ProgramFlow::run(kit::driver::Script script) {
       main_program(*state);
     } catch (const kit::ProgramEnd& end) {
       result.status = end.status;
+      // A failure status exits the process, which closes every window; a
+      // normal end must have unloaded its dialogs itself.
+      if (end.status != 0) driver.process_ended();
     } catch (const kit::driver::DriverExhausted&) {
       // The driver has reported the failure with its transcript.
     }
