@@ -7,13 +7,15 @@
 
 namespace kavlor {
 
-// Writes `contents` to a temporary file beside `target` and renames it over
-// `target` only once every byte is written and the file is closed. An existing
-// target that is read-only or a directory is left alone and refused.
+// Writes `contents` to ".NAME.partial" beside `target` and renames it over
+// `target` only once every byte is on the disk; a symbolic link is followed
+// and the file it points to replaced, keeping its permission bits. A target
+// that is a directory, read-only, or that the user may not write is left
+// alone and refused.
 //
 // Returns an empty text on success; otherwise a message naming the file and
 // the reason ("Cannot write water.TXT: the file is read-only"), with the
-// target untouched and no temporary file left behind.
+// target untouched and no partial file left behind.
 //
 // The kit writes its EPS files the same way; this is that one implementation.
 std::string write_file_atomically(const std::filesystem::path& target, std::string_view contents);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "core/fixed_text.hpp"
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 using kit::driver::RecordedMessage;
 using kit::driver::Script;
 using testing::read_file_bytes;
+using testing::write_file_bytes;
 namespace probe = kit::testing;
 
 ResultArrays sample_results() {
@@ -246,6 +248,26 @@ TEST_F(PlotWindowFlow, AFailedExportIsReportedAndTheWindowStaysOpen) {
   expect_message(outcome.messages[0], {kit::OkOnly, kit::ExclamationIcon, 1,
                                        "Cannot write Water.EPS: it is a directory", "Hard Copy Error"});
   EXPECT_TRUE(fs::is_directory("Water.EPS"));
+}
+
+// The EPS export replaces files as the text export does: through a link, to
+// the file it points to, which keeps its permission bits.
+TEST_F(PlotWindowFlow, HardCopyThroughALinkReplacesTheLinkedFileAndKeepsItsMode) {
+  fs::create_directory("plots");
+  write_file_bytes("plots/water.eps", "old");
+  fs::permissions("plots/water.eps", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("plots/water.eps", "Water.EPS");
+  Script script;
+  script.step("HardCopy", menu(hard_copy_command));
+  script.step("Exit", menu(exit_command));
+  const Outcome outcome = run(coefficients, std::move(script));
+  EXPECT_TRUE(outcome.finished) << outcome.transcript;
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  expect_message(outcome.messages[0], saved_message("Water.EPS"));
+  EXPECT_EQ(fs::read_symlink("Water.EPS"), "plots/water.eps");
+  EXPECT_EQ(read_file_bytes("plots/water.eps").rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
+  EXPECT_EQ(fs::status("plots/water.eps").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator("plots"), fs::directory_iterator()), 1);
 }
 
 TEST_F(PlotWindowFlow, AResizeRedrawsTheWholePictureAtTheNewSizeAndARepaintDoesNot) {
