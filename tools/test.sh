@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once plainly, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Checks that the C++ files are formatted, then builds and runs every test:
+# once plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs=$(nproc)
+
+echo "=== format"
+bash tools/format.sh --check
 
 for preset in default sanitize; do
   echo "=== $preset build"

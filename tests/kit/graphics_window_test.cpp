@@ -12,8 +12,8 @@
 #include "kit/graphics/presentation_graphics.hpp"
 #include "kit/graphics/scene_painter.hpp"
 #include "kit/graphics/window_probe.hpp"
-#include "kit/testing.hpp"
 #include "kit/graphics/windows.hpp"
+#include "kit/testing.hpp"
 
 namespace kit {
 namespace {

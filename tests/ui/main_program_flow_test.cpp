@@ -12,9 +12,9 @@
 #include "kit/dialogs.hpp"
 #include "kit/event_queue.hpp"
 #include "kit/events.hpp"
+#include "kit/graphics/windows.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
-#include "kit/graphics/windows.hpp"
 #include "program_flow.hpp"
 #include "ui/program_banner.hpp"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "kit/graphics/window_probe.hpp"
+#include "kit/graphics/windows.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
-#include "kit/graphics/windows.hpp"
 #include "program_flow.hpp"
 
 namespace kavlor::testing {

@@ -15,9 +15,9 @@
 #include "kit/events.hpp"
 #include "kit/graphics/eps_writer.hpp"
 #include "kit/graphics/window_probe.hpp"
+#include "kit/graphics/windows.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
-#include "kit/graphics/windows.hpp"
 #include "test_support.hpp"
 #include "tests/ui/plot_test_substance.hpp"
 

@@ -5,8 +5,8 @@
 #include "core/fixed_text.hpp"
 #include "kit/events.hpp"
 #include "kit/graphics/hardcopy.hpp"
-#include "kit/messages.hpp"
 #include "kit/graphics/windows.hpp"
+#include "kit/messages.hpp"
 #include "ui/result_file_name.hpp"
 
 namespace kavlor {
