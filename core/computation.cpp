@@ -8,10 +8,11 @@ void load_data_and_compute(CoreState& state, const Substance& substance,
                            const AdditionalEnergyList& additional_energies) {
   clear_cross_section_tables(state.cross_section_tables);
   for (auto& values : state.data_file_records.scattering_records) values = {};
-  const DataFileCounts counts = read_data_files(state.data_file_records, state.cross_section_tables);
+  const DataFileCounts counts =
+      read_data_files(state.data_file_buffer, state.data_file_records, state.cross_section_tables);
   apply_data_records(state.data_file_records, counts.coefficient_count, counts.edge_count,
                      state.cross_section_tables);
-  read_scattering_file(state.data_file_records);
+  read_scattering_file(state.data_file_buffer, state.data_file_records);
   build_grid_and_results(state.cross_section_tables, substance, additional_energies, state.energy_grid,
                          state.result_arrays);
 }

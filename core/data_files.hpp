@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/cross_section_tables.hpp"
+#include "core/data_file_buffer.hpp"
 #include "core/data_file_records.hpp"
 
 namespace kavlor {
@@ -26,15 +27,22 @@ struct DataFileCounts {
   int line_count = 0;
 };
 
+// Every pass reads its file whole into `buffer` and closes it again.
+
 // Reads files 1 to 4 into `records` (and the conversion factors into
 // `tables`), returning only when all four are read.
-DataFileCounts read_data_files(DataFileRecords& records, CrossSectionTables& tables);
+DataFileCounts read_data_files(DataFileBuffer& buffer, DataFileRecords& records, CrossSectionTables& tables);
 
 // Reads param/pelsik.bin into `records.scattering_records`.
-void read_scattering_file(DataFileRecords& records);
+void read_scattering_file(DataFileBuffer& buffer, DataFileRecords& records);
 
 // The counting pass over one file. A file that cannot be opened (absent, a
-// directory, no access) goes to report_missing_file.
+// directory, no access) is the missing-file error of report_missing_file.
+int count_file_records(DataFileBuffer& buffer, std::string_view path);
+
+// The same with a buffer of their own, for callers outside a computation.
+DataFileCounts read_data_files(DataFileRecords& records, CrossSectionTables& tables);
+void read_scattering_file(DataFileRecords& records);
 int count_file_records(std::string_view path);
 
 // Throws the missing-file DataFileError for `path`; never returns.

@@ -1,8 +1,20 @@
 #include "core/table_source.hpp"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace kavlor {
+
+float TableSource::value(int row, int column) const {
+  const int rows_held = view_ ? std::min(rows_, static_cast<int>(view_->size())) : rows_;
+  if (row < 1 || row > rows_held || column < 1 || column > columns())
+    throw std::out_of_range("table source: cell (" + std::to_string(row) + ", " + std::to_string(column) +
+                            ") lies outside its " + std::to_string(rows_held) + " rows and " +
+                            std::to_string(columns()) + " columns");
+  return view_ ? (*view_)[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]
+               : copy_[static_cast<std::size_t>(row - 1)];
+}
 
 void clear_table_source(TableSource& table_source) {
   table_source.view_ = nullptr;

@@ -17,8 +17,10 @@ class TableSource {
   int columns() const { return static_cast<int>(shape().columns.size()); }
   ResultTableKind kind() const { return kind_; }
   const ResultTableShape& shape() const { return result_table_shape(kind_); }
-  // Row and column count from 1, as in the dialogs and files.
-  float value(int row, int column) const { return view_ ? (*view_)[row - 1][column - 1] : copy_[row - 1]; }
+  // Row and column count from 1, as in the dialogs and files. A cell outside
+  // the rows and columns prepared, or a row the coefficients viewed no longer
+  // have (a later computation gave fewer energies), throws std::out_of_range.
+  float value(int row, int column) const;
   bool empty() const { return kind_ == ResultTableKind::none; }
 
   int dialog_id = 0;  //!< the shape's: 113 coefficients, 106 mean free path, 0 none

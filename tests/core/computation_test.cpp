@@ -1,9 +1,19 @@
 #include "core/computation.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "core/data_file_error.hpp"
@@ -62,16 +72,17 @@ class Computation : public ::testing::Test {
 };
 
 TEST_F(Computation, CountsAndStoresTheRecordsOfEveryFile) {
-  EXPECT_EQ(count_file_records("param/param.bin"), 26);
-  EXPECT_EQ(count_file_records("param/quilvane.bin"), 24);
-  const DataFileCounts counts = read_data_files(state.data_file_records, state.cross_section_tables);
+  EXPECT_EQ(count_file_records(state.data_file_buffer, "param/param.bin"), 26);
+  EXPECT_EQ(count_file_records(state.data_file_buffer, "param/quilvane.bin"), 24);
+  const DataFileCounts counts =
+      read_data_files(state.data_file_buffer, state.data_file_records, state.cross_section_tables);
   EXPECT_EQ(counts.param_count, 26);
   EXPECT_EQ(counts.coefficient_count, 24);
   EXPECT_EQ(counts.edge_count, 3);
   EXPECT_EQ(counts.line_count, 2);
   EXPECT_EQ(state.cross_section_tables.conversion_factors[25], 1.67 * 26);
   EXPECT_EQ(state.data_file_records.line_records[1].value_1, 0.525);
-  read_scattering_file(state.data_file_records);
+  read_scattering_file(state.data_file_buffer, state.data_file_records);
   EXPECT_EQ(state.data_file_records.scattering_records[25][0], 11.7695);
 }
 
@@ -142,6 +153,88 @@ TEST_F(Computation, ADirectoryInPlaceOfAFileIsAMissingFile) {
   std::filesystem::create_directory("param/edges.bin");
   EXPECT_THROW_MSG(load_data_and_compute(state, water, AdditionalEnergyList{}), DataFileError,
                    missing_message("param/edges.bin"));
+}
+
+// A FIFO would block an ordinary open until a writer came, and a device
+// would be read for ever: both are refused before a byte is read.
+TEST_F(Computation, APathThatIsNoRegularFileIsRefusedAtOnce) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const char* path)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const char* path) { ASSERT_EQ(::mkfifo(path, 0600), 0); },
+       "it is a FIFO, not a regular file"},
+      {"socket",
+       [](const char* path) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+         ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+       },
+       "it is a socket, not a regular file"},
+      {"character device", [](const char* path) { fs::create_symlink("/dev/zero", path); },
+       "it is a character device, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string_view name : testing::data_file_names) {
+      SCOPED_TRACE(name);
+      testing::write_data_set(".", files);
+      const std::string path = "param/" + std::string(name);
+      fs::remove(path);
+      c.make(path.c_str());
+      CoreState fresh;
+      auto computation = std::async(std::launch::async, [&] {
+        EXPECT_THROW_MSG(
+            load_data_and_compute(fresh, water, AdditionalEnergyList{}), DataFileError,
+            "ERROR: the file \r" + path + "\r cannot be read: " + c.reason + ".\rPROGRAM TERMINATED!");
+      });
+      if (computation.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        ADD_FAILURE() << "no answer within a second";
+        // A reader blocked in open() goes on once a writer opens the FIFO.
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+      }
+      computation.wait();
+      fs::remove(path);
+    }
+  }
+}
+
+// The reading pass opens a file the counting pass has just read: when that
+// second opening fails, the file is damaged (a read error), not missing.
+TEST_F(Computation, AFailedSecondOpeningIsAReadError) {
+  static std::string failing_path;
+  static int openings;
+  const OpenDataFile second_opening_fails = [](const char* path) {
+    if (path == failing_path && ++openings == 2) {
+      errno = EACCES;
+      return -1;
+    }
+    return open_data_file(path);
+  };
+  for (const std::string_view name : testing::data_file_names) {
+    failing_path = "param/" + std::string(name);
+    openings = 0;
+    SCOPED_TRACE(failing_path);
+    DataFileBuffer buffer(second_opening_fails);
+    try {
+      read_data_files(buffer, state.data_file_records, state.cross_section_tables);
+      read_scattering_file(buffer, state.data_file_records);
+      ADD_FAILURE() << "no error";
+    } catch (const DataFileError& error) {
+      EXPECT_EQ(error.kind(), DataFileError::Kind::read_error);
+      EXPECT_EQ(std::string(error.what()),
+                "ERROR: the file \r" + failing_path +
+                    "\r cannot be read: the file could not be opened a second time (Permission "
+                    "denied).\rPROGRAM TERMINATED!");
+    }
+    EXPECT_EQ(openings, 2);
+  }
 }
 
 TEST_F(Computation, AFileRemovedAfterOneComputationStopsTheNext) {

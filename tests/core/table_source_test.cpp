@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "core/mean_free_path.hpp"
 
@@ -84,6 +85,36 @@ TEST(TableSource, AMeanFreePathCopySurvivesARecomputation) {
   compute_mean_free_path(results, 1.0f);
   EXPECT_EQ(paths.value(1, 1), 2.0f);
   EXPECT_EQ(paths.value(3, 1), 0.125f);
+}
+
+TEST(TableSource, ACellOutsideWhatItHoldsThrowsInsteadOfReadingStaleMemory) {
+  ResultArrays results = three_results();
+  compute_mean_free_path(results, 2.0f);
+  TableSource coefficients;
+  TableSource paths;
+  TableSource cleared;
+  prepare_table_source(1, results, coefficients);
+  prepare_table_source(2, results, paths);
+  struct Cell {
+    const TableSource* source;
+    int row, column;
+  };
+  const Cell outside[] = {{&coefficients, 0, 1}, {&coefficients, 4, 1}, {&coefficients, 1, 0},
+                          {&coefficients, 1, 5}, {&paths, 4, 1},        {&paths, 1, 2},
+                          {&cleared, 1, 1}};
+  for (const Cell& cell : outside) {
+    SCOPED_TRACE(::testing::Message() << "row " << cell.row << " column " << cell.column);
+    EXPECT_THROW(cell.source->value(cell.row, cell.column), std::out_of_range);
+  }
+  EXPECT_EQ(coefficients.value(3, 4), 4.0f);
+  EXPECT_EQ(paths.value(3, 1), 0.125f);
+
+  // A recomputation with fewer energies (iron's 27 rows, then hydrogen's 25)
+  // shrinks what the view sees before the source is prepared again.
+  results.energies.pop_back();
+  results.coefficients.pop_back();
+  EXPECT_THROW(coefficients.value(3, 4), std::out_of_range);
+  EXPECT_EQ(coefficients.value(2, 4), 0.5f);
 }
 
 }  // namespace
