@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/blank_text.hpp"
+
 namespace kavlor {
 
 // `text` cut or blank-filled to exactly `length` characters.
@@ -24,10 +26,7 @@ inline std::string pad(std::string_view text, std::size_t length) {
 }
 
 // `text` without its trailing blanks.
-inline std::string_view trim_trailing(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
+using kit::trim_trailing;
 
 // True when every character is a blank (an empty text is blank too).
 inline bool is_blank(std::string_view text) {

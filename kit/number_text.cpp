@@ -5,13 +5,6 @@
 
 namespace kit {
 
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
 namespace {
 
 // from_chars takes no "+"; a lone sign or "+-1" is no number.

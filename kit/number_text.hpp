@@ -6,12 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "kit/blank_text.hpp"
+
 namespace kit {
 
 std::optional<long long> parse_integer_text(std::string_view text);
 std::optional<double> parse_real_text(std::string_view text);  // finite values only
-
-// Blanks (and tabs) removed from both ends.
-std::string_view trim_blanks(std::string_view text);
 
 }  // namespace kit

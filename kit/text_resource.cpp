@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "kit/blank_text.hpp"
 #include "kit/dialog_template.hpp"
 #include "kit/number_text.hpp"
 #include "kit/resource_error.hpp"

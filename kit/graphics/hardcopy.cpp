@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "kit/blank_text.hpp"
 #include "kit/graphics/drawing_surface.hpp"
 #include "kit/graphics/eps_writer.hpp"
 #include "kit/graphics/replace_file.hpp"
@@ -30,11 +31,6 @@ bool hardcopy_only = false;
 std::optional<std::string> file_name;  //!< while a hard copy runs
 HardcopySurface surface;
 std::string last_error;
-
-std::string_view trim_trailing_blanks(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
 
 void finish() {
   set_hardcopy_surface(nullptr, false);
@@ -69,7 +65,7 @@ void reset_graphics(std::string_view options) {
 }
 
 void IGrHardCopy(std::string_view file_name_or_finish) {
-  const std::string_view name = trim_trailing_blanks(file_name_or_finish);
+  const std::string_view name = trim_trailing(file_name_or_finish);
   if (name == "S") {
     finish();
     return;
