@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxrl-dev
-  xvfb xauth xdotool ghostscript
+  xvfb xdotool ghostscript
   libxray-absorption-perl libxray-scattering-perl
   clang libclang-rt-14-dev
   clang-format
