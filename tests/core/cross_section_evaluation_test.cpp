@@ -84,6 +84,22 @@ TEST_F(PhotoRegions, RegionAndJumpDivisionsFollowTheEdges) {
   }
 }
 
+TEST_F(PhotoRegions, EachJumpRatioIsADivisionOfItsOwn) {
+  // V = 1 in the L region, jump ratios 7 and 1.9 above 6.5 keV, and a
+  // conversion factor that puts 1 / 7 / 1.9 / c next to a single-precision
+  // rounding boundary: one division by the product 7 x 1.9 lands on the
+  // other side of it.
+  const int i = z - 1;
+  tables.photo_fit_l[i] = {0, 0, 0};
+  tables.jump_ratios[i][edge_l1] = 7.0;
+  tables.jump_ratios[i][edge_l2] = 1.9;
+  const double c = 1.9999999992549418;
+  tables.conversion_factors[i] = c;
+  const float expected = static_cast<float>(1.0 / 7.0 / 1.9 / c);
+  ASSERT_NE(expected, static_cast<float>(1.0 / (7.0 * 1.9) / c));
+  EXPECT_EQ(photo_at(seen_energy(6.5f)), expected);
+}
+
 TEST_F(PhotoRegions, AnEdgeOfZeroPassesEveryRegionTestAndDividesNothing) {
   tables.edge_energies[z - 1][edge_k] = 0.0;
   EXPECT_EQ(photo_at(1.2f), 3.0f / 2);  // K region at every energy
@@ -113,7 +129,8 @@ TEST(ElementCoefficients, FitsUseTheSinglePrecisionLogAndDoublePrecisionPolynomi
     const double l = std::log(energy_kev);
     return static_cast<float>(std::exp(((a[3] * l + a[2]) * l + a[1]) * l + a[0]) / 92.74);
   };
-  for (const float energy : {1.0f, 3.7f, 8.5f, 59.3f, 1000.0f, 0.4f, 4000.0f}) {
+  // At 20 keV p + (c + n) rounds otherwise than (p + c) + n, at 60 keV (p + n) + c does.
+  for (const float energy : {1.0f, 3.7f, 8.5f, 20.0f, 59.3f, 60.0f, 1000.0f, 0.4f, 4000.0f}) {
     SCOPED_TRACE(energy);
     const float lambda = wavelength_from_energy(energy);
     const float seen = seen_energy(energy);
@@ -189,28 +206,44 @@ TEST_F(SubstanceCoefficients, OneElementOfWeightOneIsTheElementItself) {
 }
 
 TEST_F(SubstanceCoefficients, AMixtureSumsSinglePrecisionWeightedTermsInEntryOrder) {
-  Substance water;
-  water.element_count = 2;
-  water.atomic_numbers[0] = 1;
-  water.weight_fractions[0] = 0.111898f;
-  water.atomic_numbers[1] = 8;
-  water.weight_fractions[1] = 0.888102f;
+  // Three entries whose fractions make the single-precision sum in entry
+  // order differ, in some of the cases below, from a double-precision sum and
+  // from the sum in the reverse order.
+  const int atomic_numbers[] = {1, 8, 82};
+  const float fractions[] = {0.499f, 0.458f, 0.043f};
+  Substance mixture;
+  mixture.element_count = 3;
+  for (int i = 0; i < 3; ++i) {
+    mixture.atomic_numbers[i] = atomic_numbers[i];
+    mixture.weight_fractions[i] = fractions[i];
+  }
+  struct Sums {
+    float in_order = 0.0f, reversed = 0.0f;
+    double wide = 0.0;
+  };
+  int distinguishing_cases = 0;
   for (const float energy : {1.0f, 10.0f, 1000.0f}) {
     SCOPED_TRACE(energy);
     const float lambda = wavelength_from_energy(energy);
     auto mix = [&](float (*element)(const CrossSectionTables&, int, float)) {
-      float sum = 0.0f;
-      const float hydrogen = element(tables, 1, lambda) * 0.111898f;
-      sum += hydrogen;
-      const float oxygen = element(tables, 8, lambda) * 0.888102f;
-      sum += oxygen;
-      return sum;
+      Sums sums;
+      for (int i = 0; i < 3; ++i) {
+        const float term = element(tables, atomic_numbers[i], lambda) * fractions[i];
+        sums.in_order += term;
+        sums.wide += term;
+        const float reversed_term = element(tables, atomic_numbers[2 - i], lambda) * fractions[2 - i];
+        sums.reversed += reversed_term;
+      }
+      if (sums.in_order != static_cast<float>(sums.wide) && sums.in_order != sums.reversed)
+        ++distinguishing_cases;
+      return sums.in_order;
     };
-    EXPECT_EQ(photo_coefficient(water, tables, lambda), mix(element_photo_coefficient));
-    EXPECT_EQ(coherent_coefficient(water, tables, lambda), mix(element_coherent_coefficient));
-    EXPECT_EQ(incoherent_coefficient(water, tables, lambda), mix(element_incoherent_coefficient));
-    EXPECT_EQ(total_coefficient(water, tables, lambda), mix(element_total_coefficient));
+    EXPECT_EQ(photo_coefficient(mixture, tables, lambda), mix(element_photo_coefficient));
+    EXPECT_EQ(coherent_coefficient(mixture, tables, lambda), mix(element_coherent_coefficient));
+    EXPECT_EQ(incoherent_coefficient(mixture, tables, lambda), mix(element_incoherent_coefficient));
+    EXPECT_EQ(total_coefficient(mixture, tables, lambda), mix(element_total_coefficient));
   }
+  EXPECT_GT(distinguishing_cases, 0) << "the fractions no longer tell the sums apart";
 }
 
 }  // namespace

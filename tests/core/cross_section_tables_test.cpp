@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kavlor {
@@ -31,15 +32,36 @@ struct StoredRecords {
   }
 };
 
-TEST(ApplyDataRecords, FillsEachFitTermAndEdgeSlotFromItsCode) {
+// Records that give every fit term and every edge slot of atomic number `z`
+// a value of its own: fit f, power p gets 10 f + p; edge slot s gets energy
+// 100 - s and jump ratio 1 + s.
+StoredRecords every_term_and_slot(int z) {
   StoredRecords stored;
   const char* fit_codes[] = {"K ", "L ", "M ", "N ", "SC", "SI"};
   const int fit_terms[] = {4, 3, 2, 2, 4, 4};
   for (int fit = 0; fit < 6; ++fit)
     for (int power = 0; power < fit_terms[fit]; ++power)
-      stored.coefficient(fit_codes[fit], 26, power, 10.0 * fit + power);
+      stored.coefficient(fit_codes[fit], z, power, 10.0 * fit + power);
   const char* edge_codes[] = {"K ", "L1", "L2", "L3", "M1", "M2", "M3", "M4", "M5", "N1", "N2", "N3"};
-  for (int slot = 0; slot < 12; ++slot) stored.edge(edge_codes[slot], 26, 100.0 - slot, 1.0 + slot, 55.0);
+  for (int slot = 0; slot < 12; ++slot) stored.edge(edge_codes[slot], z, 100.0 - slot, 1.0 + slot, 55.0);
+  return stored;
+}
+
+// Member by member, so that a failure names the member.
+void expect_same_tables(const CrossSectionTables& actual, const CrossSectionTables& expected) {
+  EXPECT_EQ(actual.photo_fit_k, expected.photo_fit_k) << "photo_fit_k";
+  EXPECT_EQ(actual.photo_fit_l, expected.photo_fit_l) << "photo_fit_l";
+  EXPECT_EQ(actual.photo_fit_m, expected.photo_fit_m) << "photo_fit_m";
+  EXPECT_EQ(actual.photo_fit_n, expected.photo_fit_n) << "photo_fit_n";
+  EXPECT_EQ(actual.coherent_fit, expected.coherent_fit) << "coherent_fit";
+  EXPECT_EQ(actual.incoherent_fit, expected.incoherent_fit) << "incoherent_fit";
+  EXPECT_EQ(actual.edge_energies, expected.edge_energies) << "edge_energies";
+  EXPECT_EQ(actual.jump_ratios, expected.jump_ratios) << "jump_ratios";
+  EXPECT_EQ(actual.conversion_factors, expected.conversion_factors) << "conversion_factors";
+}
+
+TEST(ApplyDataRecords, FillsEachFitTermAndEdgeSlotFromItsCode) {
+  const StoredRecords stored = every_term_and_slot(26);
   CrossSectionTables tables;
   stored.apply(tables);
 
@@ -51,8 +73,8 @@ TEST(ApplyDataRecords, FillsEachFitTermAndEdgeSlotFromItsCode) {
   EXPECT_EQ(tables.coherent_fit[z], (std::array<double, 4>{40, 41, 42, 43}));
   EXPECT_EQ(tables.incoherent_fit[z], (std::array<double, 4>{50, 51, 52, 53}));
   for (int slot = 0; slot < 12; ++slot) {
-    EXPECT_EQ(tables.edge_energies[z][slot], 100.0 - slot) << edge_codes[slot];
-    EXPECT_EQ(tables.jump_ratios[z][slot], 1.0 + slot) << edge_codes[slot];
+    EXPECT_EQ(tables.edge_energies[z][slot], 100.0 - slot) << "slot " << slot;
+    EXPECT_EQ(tables.jump_ratios[z][slot], 1.0 + slot) << "slot " << slot;
   }
   // Neighbouring elements received nothing.
   EXPECT_EQ(tables.photo_fit_k[z - 1], (std::array<double, 4>{}));
@@ -84,7 +106,17 @@ TEST(ApplyDataRecords, OnlyTheCountedRecordsApply) {
   apply_data_records(stored.records, 1, 0, tables);
   EXPECT_EQ(tables.coherent_fit[0], (std::array<double, 4>{5.0, 0, 0, 0}));
   EXPECT_EQ(tables.edge_energies[0][edge_k], 0.0);
-  apply_data_records(stored.records, -1, -5, tables);  // nothing, no fault
+
+  // A count of 0 or less applies nothing of its kind, whatever the slots hold.
+  const StoredRecords full = every_term_and_slot(7);
+  const CrossSectionTables before = tables;
+  for (const auto& [coefficients, edges] :
+       {std::pair{-1, -5}, std::pair{0, 0}, std::pair{-2147483647 - 1, 0}}) {
+    SCOPED_TRACE(std::to_string(coefficients) + " coefficient and " + std::to_string(edges) +
+                 " edge records");
+    apply_data_records(full.records, coefficients, edges, tables);
+    expect_same_tables(tables, before);
+  }
 }
 
 TEST(ApplyDataRecords, AnUnrecognisedCodePrintsItsLineAndTheRestStillApplies) {
@@ -139,20 +171,19 @@ TEST(ApplyDataRecords, RecordsOutsideTheTablesAreSkippedWithALineNamingFileAndRe
   EXPECT_EQ(tables.edge_energies[4][edge_n3], 0.02);
 }
 
-TEST(ClearCrossSectionTables, ZeroesFitsAndEdgesButKeepsConversionFactors) {
-  StoredRecords stored;
-  stored.coefficient("SC", 92, 3, 1.0);
-  stored.edge("N3", 92, 0.39, 1.1);
+TEST(ClearCrossSectionTables, ZeroesEveryFitAndEdgeButKeepsConversionFactors) {
+  // Every term of every fit and every edge slot holds a value, at both ends
+  // of the range of atomic numbers.
   CrossSectionTables tables;
-  stored.apply(tables);
+  every_term_and_slot(1).apply(tables);
+  every_term_and_slot(92).apply(tables);
+  tables.conversion_factors[0] = 0.6;
   tables.conversion_factors[91] = 395.3;
   clear_cross_section_tables(tables);
   CrossSectionTables expected;
+  expected.conversion_factors[0] = 0.6;
   expected.conversion_factors[91] = 395.3;
-  EXPECT_EQ(tables.coherent_fit, expected.coherent_fit);
-  EXPECT_EQ(tables.edge_energies, expected.edge_energies);
-  EXPECT_EQ(tables.jump_ratios, expected.jump_ratios);
-  EXPECT_EQ(tables.conversion_factors, expected.conversion_factors);
+  expect_same_tables(tables, expected);
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ TEST(ComputeMeanFreePath, IsTheReciprocalOfTotalCoefficientTimesDensity) {
   EXPECT_EQ(results.mean_free_path, (std::vector<float>{-1.0f, -0.5f, -0.0625f}));
   compute_mean_free_path(results, 0.0f);
   EXPECT_EQ(results.mean_free_path[0], std::numeric_limits<float>::infinity());
+
+  // Product and reciprocal in single precision: formed in double, 1 / (1.3 x
+  // 7.87) would round to 0.09774216 instead.
+  results.coefficients[0][total] = 1.3f;
+  compute_mean_free_path(results, 7.87f);
+  const float attenuation = 1.3f * 7.87f;
+  EXPECT_EQ(results.mean_free_path[0], 1.0f / attenuation);
+  EXPECT_EQ(results.mean_free_path[0], 0.0977421552f);
 }
 
 TEST(ComputeMeanFreePath, TakesItsLengthFromTheLatestEnergies) {
@@ -72,6 +80,31 @@ TEST(TableSource, PassesThroughItsStatesAsModesAndClearsSay) {
   }
   EXPECT_EQ(source.value(1, 4), 0.25f);
   EXPECT_EQ(source.value(3, 3), 2.0f);
+}
+
+TEST(TableSource, AMeanFreePathCopyHasARowForEachEnergyThatHasAPath) {
+  struct Case {
+    const char* name;
+    std::size_t energies, paths, rows;
+  };
+  const Case cases[] = {
+      {"as many paths as energies", 3, 3, 3},
+      {"paths left from a computation with more energies", 2, 3, 2},
+      {"paths left from a computation with fewer energies", 3, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultArrays results = three_results();
+    compute_mean_free_path(results, 2.0f);
+    results.energies.resize(c.energies);
+    results.coefficients.resize(c.energies);
+    results.mean_free_path.resize(c.paths);
+    TableSource paths;
+    prepare_table_source(2, results, paths);
+    ASSERT_EQ(paths.rows(), static_cast<int>(c.rows));
+    for (std::size_t row = 1; row <= c.rows; ++row)
+      EXPECT_EQ(paths.value(static_cast<int>(row), 1), results.mean_free_path[row - 1]);
+  }
 }
 
 TEST(TableSource, AMeanFreePathCopySurvivesARecomputation) {
