@@ -12,9 +12,6 @@ namespace kavlor {
 
 namespace {
 
-constexpr std::array<std::string_view, edge_count_per_element> edge_codes = {
-    "K ", "L1", "L2", "L3", "M1", "M2", "M3", "M4", "M5", "N1", "N2", "N3"};
-
 std::string_view code_text(const Code& code) {
   return std::string_view(code.data(), code.size());
 }
@@ -30,8 +27,6 @@ void report_skipped(std::string_view file_name, int record_number, const Pieces&
   (std::cerr << ... << reason) << '\n';
 }
 
-constexpr std::array<std::string_view, 6> fit_codes = {"K ", "L ", "M ", "N ", "SC", "SI"};
-
 // Position of `code` in `codes` (exact, case-sensitive), or codes.size().
 template <std::size_t N>
 std::size_t find_code(const std::array<std::string_view, N>& codes, std::string_view code) {
@@ -39,6 +34,15 @@ std::size_t find_code(const std::array<std::string_view, N>& codes, std::string_
   while (position < N && codes[position] != code) ++position;
   return position;
 }
+
+template <typename Table>
+constexpr int terms_of = static_cast<int>(std::tuple_size_v<typename Table::value_type>);
+static_assert(terms_of<decltype(CrossSectionTables::photo_fit_k)> == fit_term_counts[0] &&
+              terms_of<decltype(CrossSectionTables::photo_fit_l)> == fit_term_counts[1] &&
+              terms_of<decltype(CrossSectionTables::photo_fit_m)> == fit_term_counts[2] &&
+              terms_of<decltype(CrossSectionTables::photo_fit_n)> == fit_term_counts[3] &&
+              terms_of<decltype(CrossSectionTables::coherent_fit)> == fit_term_counts[4] &&
+              terms_of<decltype(CrossSectionTables::incoherent_fit)> == fit_term_counts[5]);
 
 // The terms of fit `fit` (a position in fit_codes) of one atomic number.
 std::span<double> fit_terms(CrossSectionTables& tables, std::size_t fit, int index) {

@@ -5,14 +5,13 @@
 
 #include <array>
 
+#include "core/data_file_codes.hpp"
 #include "core/data_file_records.hpp"
 #include "core/substance.hpp"
 
 namespace kavlor {
 
-inline constexpr int edge_count_per_element = 12;
-
-// Edge slots in table order.
+// Edge slots in table order, as edge_codes names them.
 enum EdgeSlot {
   edge_k,
   edge_l1,

@@ -80,9 +80,10 @@ void read_fits(const TextTable& table, const std::vector<std::string>& symbols,
     has_fits[z - 1] = true;
     for (int k = 0; k < 4; ++k) {
       const double term = table.number(row, 3 + k);
-      if (k >= fit_terms[fit] && term != 0) {
+      if (k >= fit_term_counts[fit] && term != 0) {
         table.fail(row, "term a" + std::to_string(k) + " is " + table.text(row, 3 + k) + ", but the " +
-                            table.text(row, 2) + " fit has " + std::to_string(fit_terms[fit]) + " terms");
+                            table.text(row, 2) + " fit has " + std::to_string(fit_term_counts[fit]) +
+                            " terms");
       }
       elements[z - 1].fits[fit][k] = term;
     }

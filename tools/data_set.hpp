@@ -16,18 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data_file_codes.hpp"
+
 namespace kavlor::data {
 
 inline constexpr int element_count = 92;
-inline constexpr int edge_count = 12;
-inline constexpr int fit_count = 6;
-
-// Edge codes in slot order, as edges.bin spells them.
-inline constexpr std::array<std::string_view, edge_count> edge_codes = {"K ", "L1", "L2", "L3", "M1", "M2",
-                                                                        "M3", "M4", "M5", "N1", "N2", "N3"};
-// Fit codes in the order quilvane.bin lists them, and each fit's number of terms.
-inline constexpr std::array<std::string_view, fit_count> fit_codes = {"K ", "L ", "M ", "N ", "SC", "SI"};
-inline constexpr std::array<int, fit_count> fit_terms = {4, 3, 2, 2, 4, 4};
+// Edge and fit codes in slot order, fit_count and fit_term_counts: the core's.
+inline constexpr int edge_count = edge_count_per_element;
 
 inline constexpr double fixed_l1_jump_ratio = 1.16;
 inline constexpr double fixed_l2_jump_ratio = 1.41;

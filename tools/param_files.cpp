@@ -68,7 +68,7 @@ std::array<ParamFile, 5> encode_param_files(const DataSet& set) {
         .real64(element.conversion_factor)
         .frame_into(files[0].bytes);
     for (int fit = 0; fit < fit_count; ++fit) {
-      for (int power = 0; power < fit_terms[fit]; ++power) {
+      for (int power = 0; power < fit_term_counts[fit]; ++power) {
         Payload()
             .text(fit_codes[fit], 2)
             .int32(z)
