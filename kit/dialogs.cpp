@@ -39,10 +39,14 @@ void wrong_kind(std::string_view operation, const Field& field) {
 std::string fixed_length(const QString& text, std::size_t length) {
   std::string bytes = text.toStdString();
   if (bytes.size() > length) {
-    // Cut before a character that would not fit whole (UTF-8 continuation bytes are 10xxxxxx).
+    // A character that does not fit whole (UTF-8 continuation bytes are
+    // 10xxxxxx) leaves a '?' in each position it would take: never half a
+    // character, and never a blank, which would read as no character at all
+    // ("Fé" in two positions is "F?", not the symbol "F ").
     std::size_t end = length;
     while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
     bytes.resize(end);
+    bytes.resize(length, not_fitting_character);
   }
   bytes.resize(length, ' ');
   return bytes;
@@ -199,6 +203,17 @@ std::string WDialogGetString(int field, std::size_t length) {
     return std::string(length, ' ');
   }
   return detail::fixed_length(*text, length);
+}
+
+std::string WDialogGetText(int field) {
+  const Field* f = current_field("WDialogGetText", field);
+  if (f == nullptr) return {};
+  const auto text = detail::field_text(*f);
+  if (!text) {
+    detail::wrong_kind("WDialogGetText", *f);
+    return {};
+  }
+  return text->toStdString();
 }
 
 int WDialogGetInteger(int field) {

@@ -2,8 +2,10 @@
 // Dialogs loaded from resources, and their fields by id.
 //
 // There is always a current dialog: the one last loaded or selected. Every
-// field operation acts on it. Text getters return the field's text cut or
-// blank-padded to the length asked.
+// field operation acts on it. Text getters return the field's text (UTF-8)
+// cut or blank-padded to the length asked, in bytes; a character that does not
+// fit whole becomes '?' in each position left, never a blank. WDialogGetText
+// gives the whole text, for a caller that must refuse a text too long.
 
 #include <limits>
 #include <string>
@@ -27,10 +29,11 @@ void WDialogFieldState(int field, int state);  // 0 disabled, 1 enabled
 
 void WDialogPutString(int field, std::string_view text);  // trailing blanks not shown
 std::string WDialogGetString(int field, std::size_t length);
-int WDialogGetInteger(int field);      // undefined_integer when empty
-float WDialogGetReal(int field);       // undefined_real when empty
-int WDialogGetMenu(int field);         // item 1..n, undefined_integer when none
-int WDialogGetCheckBox(int field);     // 1 on, 0 off
-int WDialogGetRadioButton(int field);  // 1-based position of the checked button in the group of `field`
+std::string WDialogGetText(int field);  // neither cut nor padded
+int WDialogGetInteger(int field);       // undefined_integer when empty
+float WDialogGetReal(int field);        // undefined_real when empty
+int WDialogGetMenu(int field);          // item 1..n, undefined_integer when none
+int WDialogGetCheckBox(int field);      // 1 on, 0 off
+int WDialogGetRadioButton(int field);   // 1-based position of the checked button in the group of `field`
 
 }  // namespace kit

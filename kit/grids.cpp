@@ -64,6 +64,11 @@ std::string WGridGetCellString(int field, int column, int row, std::size_t lengt
   return detail::fixed_length(grid != nullptr ? grid->cell_text(column, row) : QString(), length);
 }
 
+std::string WGridGetCellText(int field, int column, int row) {
+  auto* grid = grid_of("WGridGetCellText", field);
+  return grid != nullptr ? grid->cell_text(column, row).toStdString() : std::string();
+}
+
 float WGridGetCellReal(int field, int column, int row) {
   auto* grid = grid_of("WGridGetCellReal", field);
   if (grid == nullptr) return undefined_real;

@@ -14,6 +14,7 @@ void WGridPutCellInteger(int field, int column, int row, int value);
 void WGridPutCellReal(int field, int column, int row, float value);  // five significant digits
 void WGridPutCellString(int field, int column, int row, std::string_view text);
 std::string WGridGetCellString(int field, int column, int row, std::size_t length);  // blank-padded
+std::string WGridGetCellText(int field, int column, int row);                        // neither cut nor padded
 float WGridGetCellReal(int field, int column, int row);       // undefined_real when empty
 int WInfoGridCell(int field, int column, int row, int code);  // code 1: 1 when the cell holds a value
 void WGridInsertRows(int field, int row, int count);          // grows the grid, up to its maximum

@@ -108,9 +108,22 @@ TEST_F(DialogFields, TextsComeBackBlankPaddedOrCutToTheLengthAsked) {
   EXPECT_EQ(kit::WDialogGetString(3, 7), "fixed  ");
   EXPECT_EQ(kit::WDialogGetString(8, 9), "pick one ");
   EXPECT_EQ(kit::WDialogGetString(7, 5), "green");
-  kit::WDialogPutString(1, "caf\u00e9s");          // "é" is two bytes
-  EXPECT_EQ(kit::WDialogGetString(1, 4), "caf ");  // never half a character
+  // Never half a character, and never a blank in its place, which would read
+  // as no character at all: "Fé" is no "F ".
+  kit::WDialogPutString(1, "caf\u00e9s");  // "é" is two bytes
+  EXPECT_EQ(kit::WDialogGetString(1, 4), "caf?");
   EXPECT_EQ(kit::WDialogGetString(1, 5), "caf\u00e9");
+  EXPECT_EQ(kit::WDialogGetString(1, 7), "caf\u00e9s ");
+  kit::WDialogPutString(1, "F\u00e9");
+  EXPECT_EQ(kit::WDialogGetString(1, 2), "F?");
+  kit::WDialogPutString(1, "a\u6c34");  // three bytes
+  EXPECT_EQ(kit::WDialogGetString(1, 2), "a?");
+  EXPECT_EQ(kit::WDialogGetString(1, 3), "a??");
+  EXPECT_EQ(kit::WDialogGetString(1, 4), "a\u6c34");
+  // The whole text, for a caller that refuses what is too long.
+  kit::WDialogPutString(1, "H2O" + std::string(68, 'H') + "Ca");
+  EXPECT_EQ(kit::WDialogGetText(1), "H2O" + std::string(68, 'H') + "Ca");
+  EXPECT_EQ(kit::WDialogGetString(1, 72), "H2O" + std::string(68, 'H') + "C");
 }
 
 TEST_F(DialogFields, TypingKeepsTheFieldsLimitAndSkipsReadOnlyFields) {

@@ -133,6 +133,20 @@ TEST_F(Grids, TypedCellsHoldAValueOnlyWhenTheyHoldOne) {
   EXPECT_EQ(kit::WGridGetCellReal(1005, 2, 3), kit::undefined_real);
 }
 
+// A character that does not fit the length asked whole leaves '?', never the
+// blank of a one-letter symbol: "Fé" is no "F ". The whole text is there too.
+TEST_F(Grids, FixedLengthReadsNeverTurnACharacterIntoABlank) {
+  kit::WGridRows(1005, 2);
+  kit::WDialogShow(-1, -1, 0, kit::Modeless);
+  kd::Run run(Script().cell(920, 1005, 1, 1, "F\u00e9").cell(920, 1005, 1, 2, "H\u00e4").click(920, 1));
+  run_until_ok();
+  EXPECT_EQ(kit::WGridGetCellString(1005, 1, 1, 2), "F?");
+  EXPECT_EQ(kit::WGridGetCellString(1005, 1, 2, 2), "H?");
+  EXPECT_EQ(kit::WGridGetCellString(1005, 1, 1, 4), "F\u00e9 ");
+  EXPECT_EQ(kit::WGridGetCellText(1005, 1, 1), "F\u00e9");
+  EXPECT_EQ(kit::WGridGetCellText(1005, 1, 2), "H\u00e4");
+}
+
 TEST_F(Grids, InsertingPutsABlankRowAtThePositionUpToTheMost) {
   kit::WGridRows(1005, 1);
   kit::WGridPutCellInteger(1005, 3, 1, 1);
