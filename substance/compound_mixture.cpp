@@ -109,6 +109,11 @@ void define_compound_mixture(Substance& substance, MixtureInput& input, bool& ok
 
   float sum = 0.0f;
   for (int j = 0; j < merged.count; ++j) sum += merged.weight_fractions[j];
+  if (!scales_to_one(sum)) {
+    show_input_error(compound_without_fraction_text);
+    kit::WDialogUnload();
+    return;
+  }
   for (int j = 0; j < merged.count; ++j) {
     substance.atomic_numbers[j] = merged.atomic_numbers[j];
     substance.weight_fractions[j] = merged.weight_fractions[j] / sum;

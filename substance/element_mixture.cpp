@@ -76,7 +76,8 @@ void define_element_mixture(Substance& substance, MixtureInput& input, bool& ok)
   std::array<int, max_mixture_rows> atomic_numbers{};
   for (int i = 0; i < count; ++i) {
     int found = 0;
-    find_atomic_number(symbols[i], atomic_numbers[i], found);
+    // A text longer than a symbol ("Fé" is three bytes) is none, whatever it begins with.
+    if (symbols[i].size() == symbol_length) find_atomic_number(symbols[i], atomic_numbers[i], found);
     std::string_view refusal;
     if (found == 0) {
       refusal = unknown_element_text;
@@ -94,6 +95,11 @@ void define_element_mixture(Substance& substance, MixtureInput& input, bool& ok)
 
   float sum = 0.0f;
   for (int i = 0; i < count; ++i) sum += weight_fractions[i];
+  if (!scales_to_one(sum)) {
+    show_input_error(element_without_fraction_text);
+    kit::WDialogUnload();
+    return;
+  }
   for (int i = 0; i < count; ++i) {
     substance.atomic_numbers[i] = atomic_numbers[i];
     substance.weight_fractions[i] = weight_fractions[i] / sum;

@@ -86,6 +86,11 @@ void parse_chemical_formula(FormulaParserWork& work, std::string_view formula, i
                             std::array<int, max_elements>& atomic_numbers,
                             std::array<float, max_elements>& weight_fractions) {
   work.formula_valid = false;
+  // A longer formula is refused rather than cut: cut, it could end in another
+  // symbol (Ca cut to C) or lose its only element. Trailing blanks count for
+  // nothing.
+  const auto last = formula.find_last_not_of(' ');
+  if (last != std::string_view::npos && last >= static_cast<std::size_t>(formula_length)) return;
   work.buffer.fill(' ');
   formula = formula.substr(0, formula_length);
   for (std::size_t i = 0; i < formula.size(); ++i) work.buffer[i] = formula[i];
@@ -95,7 +100,8 @@ void parse_chemical_formula(FormulaParserWork& work, std::string_view formula, i
   }
 
   // The class at position p (0-based); past the 72nd position the formula
-  // ends as at a blank, so a token or count that fills the buffer is whole.
+  // ends as at a blank: nothing follows it there, so a token or count that
+  // fills the buffer is whole.
   const auto class_at = [&work](int p) {
     return p < formula_length ? work.char_classes[p] : int{blank_char};
   };

@@ -5,15 +5,17 @@
 //
 // The language is small: a run of element symbols, each optionally followed by
 // a positive decimal count (leading zeros allowed), ended by the first blank.
-// No parentheses, hydrate dots, charges, fractional counts or isotopes. Only
-// the first 72 characters count. Blanks and punctuation before the first
-// letter are skipped; whatever follows the ending blank is ignored.
+// No parentheses, hydrate dots, charges, fractional counts or isotopes. A
+// formula holds at most 72 characters (bytes), trailing blanks aside; a longer
+// one is refused, never cut. Blanks and punctuation before the first letter
+// are skipped; whatever follows the ending blank is ignored.
 //
 //   H2O      -> H  count 2  fraction 0.111898
 //               O  count 1  fraction 0.888102
 //   CH3COOH  -> C, H, C, O, O, H: an element named twice keeps two entries
 //   "H2 O"   -> H  count 2  fraction 1 (the blank ends the formula)
 //   h2o, H2O., Hex, H0, PuO2 -> refused
+//   71 blanks and Fe           -> refused (73 characters), never F
 //
 // Elements above 92 are refused although the symbol table knows them: every
 // record that takes the result has room for the atomic numbers 1..92 only.
@@ -25,7 +27,7 @@
 
 namespace kavlor {
 
-inline constexpr int formula_length = 72;      //!< characters of a formula that count
+inline constexpr int formula_length = 72;      //!< the most characters a formula holds
 inline constexpr int formula_work_slots = 96;  //!< entries and digits the work areas hold
 
 // Character classes of the positions of a formula.
@@ -49,7 +51,8 @@ struct FormulaParserWork {
   std::array<int, formula_work_slots> digit_values{};  //!< digits of the count being read
 };
 
-// Parses `formula` (any bytes; only its first 72 count). On success sets
+// Parses `formula` (any bytes; refused beyond 72 without its trailing
+// blanks). On success sets
 // `work.formula_valid`, `element_count` (1..72) and entries 1..count (index
 // 0..count-1) of `atomic_numbers` (each 1..92) and `weight_fractions` (single
 // precision, summing to 1 up to rounding). On a refusal `formula_valid` is

@@ -34,8 +34,10 @@ CompositionRow read_composition_row(int row, std::size_t text_length) {
   constexpr int fraction_column = 2;
   constexpr int holds_value = 1;
   CompositionRow read{pad("", text_length), 0.0f};
-  if (kit::WInfoGridCell(composition_grid, text_column, row, holds_value) == 1)
-    read.text = kit::WGridGetCellString(composition_grid, text_column, row, text_length);
+  if (kit::WInfoGridCell(composition_grid, text_column, row, holds_value) == 1) {
+    read.text = kit::WGridGetCellText(composition_grid, text_column, row);
+    if (read.text.size() < text_length) read.text.resize(text_length, ' ');
+  }
   if (kit::WInfoGridCell(composition_grid, fraction_column, row, holds_value) == 1) {
     const float value = kit::WGridGetCellReal(composition_grid, fraction_column, row);
     if (value != kit::undefined_real) read.weight_fraction = value;

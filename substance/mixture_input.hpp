@@ -24,7 +24,8 @@ struct MixtureInput {
   int mixture_compound_count = 0;  //!< likewise, for the mixture of compounds
 
   // The compound grid as last read, one row each: the formula (72 characters,
-  // blank-filled) and the row's weight fraction.
+  // blank-filled; a longer text whole, which the parser refuses) and the
+  // row's weight fraction.
   std::array<std::string, max_mixture_rows> compound_formulas = blank_compound_formulas();
   std::array<float, max_mixture_rows> compound_fractions{};
 

@@ -71,7 +71,8 @@ void define_element_by_number(Substance& substance, bool& ok) {
 void define_element_by_symbol(Substance& substance, bool& ok) {
   ok = false;
   ok = run_input_dialog(symbol_dialog, [&substance] {
-    // A single typed letter arrives as the letter and a blank.
+    // A single typed letter arrives as the letter and a blank; a second
+    // character that is no single byte arrives as '?', which no symbol holds.
     const std::string symbol_text = kit::WDialogGetString(symbol_field, symbol_length);
     int atomic_number = 0;
     int found = 0;
@@ -93,7 +94,8 @@ void define_element_by_symbol(Substance& substance, bool& ok) {
 void define_compound_by_formula(Substance& substance, bool& ok) {
   ok = false;
   ok = run_input_dialog(formula_dialog, [&substance] {
-    const std::string formula_text = kit::WDialogGetString(formula_field, name_length);
+    // The whole text: a formula longer than the parser takes is refused, not cut.
+    const std::string formula_text = kit::WDialogGetText(formula_field);
     // Parsed aside, so that a refused formula leaves the substance whole.
     FormulaParserWork work;
     int element_count = 0;

@@ -8,8 +8,9 @@
 //  - the result agrees with a plain reading of the formula language: a run
 //    of element symbols of 1..92, each with an optional count of 1 or more,
 //    from the first letter or digit up to the first blank (or the end of the
-//    72 characters that count); accepted exactly when the run is well formed,
-//    with the same elements and fractions n*A / sum(n*A);
+//    formula); accepted exactly when the run is well formed and the formula
+//    holds at most 72 characters without its trailing blanks, with the same
+//    elements and fractions n*A / sum(n*A);
 //  - an earlier call on the same work areas changes nothing.
 
 #include <array>
@@ -171,7 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   kavlor::FormulaParserWork fresh_work;
   const Parsed parsed = parse(fresh_work, formula);
-  const auto reference = reference_reading(significant_run(formula));
+  const std::size_t last = formula.find_last_not_of(' ');
+  const bool too_long = last != std::string_view::npos && last >= kavlor::formula_length;
+  const auto reference = too_long ? std::nullopt : reference_reading(significant_run(formula));
   FUZZ_CHECK_MSG(parsed.valid == reference.has_value(),
                  describe(formula) + (parsed.valid ? " accepted" : " refused") + ", a plain reading " +
                      (reference ? "accepts it" : "refuses it"));

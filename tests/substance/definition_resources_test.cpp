@@ -79,6 +79,7 @@ TEST(DefinitionResources, LimitTheFieldsTheDefinitionsRelyOn) {
   EXPECT_EQ(atomic_number.ranges.at(1016).lowest, 1);
   EXPECT_EQ(atomic_number.ranges.at(1016).highest, 92);
   EXPECT_EQ(text_resource(109).lengths.at(1017).characters, 2);
+  EXPECT_EQ(text_resource(110).lengths.at(1014).characters, 72);  // a formula's 72 characters
   EXPECT_EQ(text_resource(102).ranges.at(1004).lowest, 1);
   EXPECT_EQ(text_resource(102).ranges.at(1004).highest, 10);
 

@@ -47,6 +47,12 @@ std::string shown(std::string_view formula) {
   return "formula \"" + text + "\"";
 }
 
+std::string repeated(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
 struct Entry {
   const char* symbol;
   int count;
@@ -105,7 +111,8 @@ TEST(ParseChemicalFormula, GivesEntriesCountsAndFractions) {
 
 // Formulas that must give exactly what a plainer formula gives: skipped
 // leading characters, ignored text after the ending blank, and the end of
-// the 72 positions, which ends a token or count as a blank does.
+// the 72 positions, which ends a token or count as a blank does when
+// nothing but blanks follows.
 TEST(ParseChemicalFormula, SkipsLeadingCharactersAndEndsAtTheFirstBlank) {
   struct Case {
     std::string formula;
@@ -122,10 +129,10 @@ TEST(ParseChemicalFormula, SkipsLeadingCharactersAndEndsAtTheFirstBlank) {
       {std::string(70, ' ') + "Fe", "Fe"},
       {std::string(71, ' ') + "O", "O"},
       {std::string(69, ' ') + "H12", "H12"},
-      {std::string(71, ' ') + "Fe", "F"},  // the 73rd character is cut off
-      {std::string(71, ' ') + "H2", "H"},
-      {std::string(70, ' ') + "H2O", "H2"},
-      {std::string(68, 'H') + "Fe2O3", std::string(68, 'H') + "Fe2O"},
+      {std::string(70, ' ') + "H2", "H2"},
+      {std::string(68, 'H') + "Fe2O", std::string(68, 'H') + "Fe2O"},
+      {"H2O" + std::string(80, ' '), "H2O"},  // trailing blanks count for nothing
+      {std::string(70, 'H') + "Ca" + std::string(10, ' '), std::string(70, 'H') + "Ca"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(shown(c.formula));
@@ -144,9 +151,7 @@ TEST(ParseChemicalFormula, SkipsLeadingCharactersAndEndsAtTheFirstBlank) {
 
 TEST(ParseChemicalFormula, RefusesWithoutTouchingCountOrFractions) {
   const std::string refused[] = {
-      "",
-      std::string(72, ' '),
-      "()",
+      "", std::string(72, ' '), "()",
       "2H2O",  // a digit first
       "h2o",   // a lowercase letter first
       "A",     // no one-letter symbol
@@ -160,22 +165,25 @@ TEST(ParseChemicalFormula, RefusesWithoutTouchingCountOrFractions) {
       "(H2O)",  // an other character before the ending blank
       "H2O.",
       "H\tO",  // a tab after a symbol
-      "NaCl-",
-      "H2-",
+      "NaCl-", "H2-",
       "H2o",  // lowercase after a count
       "H0",   // a count below 1
-      "H00",
-      "CH0",
-      "Na+Cl",
+      "H00", "CH0", "Na+Cl",
       "H\xc3\xa9",  // a byte above 122 after a symbol
       std::string("H\0O", 3),
       "PuO2",  // elements above 92
-      "Np",
-      "Fm",
+      "Np", "Fm",
       "H2147483648",  // a count beyond the 32-bit range
       "H99999999999999999999999",
       "O4294967297",  // would wrap to 1
       std::string(60, ' ') + "2H",
+      // Longer than 72 characters: refused, never cut into another formula.
+      std::string(71, ' ') + "Fe",                                        // cut: F
+      std::string(71, ' ') + "H2",                                        // cut: H
+      std::string(70, ' ') + "H2O", "H2O" + std::string(68, 'H') + "Ca",  // cut: ending in C
+      std::string(68, 'H') + "Fe2O3",
+      "H2O " + std::string(69, 'x'),     // the text after the ending blank counts too
+      repeated("\xc3\xa9", 35) + "(He",  // 73 bytes; cut: H
   };
   for (const std::string& formula : refused) {
     SCOPED_TRACE(shown(formula));

@@ -1,0 +1,187 @@
+// Typed input at the edges of what the definitions hold: formulas longer than
+// the parser's 72 characters, symbols whose second character is no single
+// byte, and weight fractions so small that their sum vanishes. Each must be
+// refused with a message, never read as another substance.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/dialogs.hpp"
+#include "kit/driver.hpp"
+#include "kit/testing.hpp"
+#include "substance/compound_mixture.hpp"
+#include "substance/element_mixture.hpp"
+#include "substance/input_messages.hpp"
+#include "substance/single_substance.hpp"
+#include "tests/substance/dialog_test_support.hpp"
+
+namespace kavlor {
+namespace {
+
+using DriverRun = kit::driver::Run;
+using kit::driver::Script;
+using testing::earlier_substance;
+using testing::expect_entries;
+using testing::expect_error_messages;
+using testing::expect_same_substance;
+using testing::GridRow;
+using testing::mixture_script;
+using testing::run_mixture;
+
+constexpr int symbol_dialog = 109, symbol_field = 1017;
+constexpr int formula_dialog = 110, formula_field = 1014;
+constexpr int composition_dialog = 103, compound_dialog = 107;
+
+std::string repeated(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+// 38 characters but 73 bytes ("é" is two): cut at 72 bytes it would be "...(H",
+// hydrogen instead of helium.
+const std::string helium_after_wide_characters = repeated("\u00e9", 35) + "(He";
+
+// Runs `define` over `refused` typed into `field` and OK, then `good` and OK:
+// the refusal shows `message` and keeps the dialog open and the substance whole.
+void expect_refused_then_defined(void (*define)(Substance&, bool&), int dialog, int field,
+                                 const std::string& refused, std::string_view message,
+                                 const std::string& good,
+                                 const std::vector<testing::ExpectedEntry>& entries) {
+  Substance substance = earlier_substance();
+  Substance after_refusal;
+  bool open_after_refusal = false;
+  bool ok = false;
+  {
+    DriverRun run(Script()
+                      .type(dialog, field, refused)
+                      .click(dialog, 1)
+                      .check("the dialog is still open",
+                             [&] {
+                               open_after_refusal = kit::testing::dialog_visible(dialog);
+                               after_refusal = substance;
+                             })
+                      .type(dialog, field, good)
+                      .click(dialog, 1));
+    define(substance, ok);
+    EXPECT_TRUE(run.finished()) << run.transcript();
+    expect_error_messages(run, {message});
+  }
+  EXPECT_TRUE(open_after_refusal);
+  expect_same_substance(after_refusal, earlier_substance());
+  EXPECT_TRUE(ok);
+  expect_entries(substance, entries);
+}
+
+const std::vector<testing::ExpectedEntry> iron{{26, "Fe", "1"}};
+
+// The field holds what the parser takes, 72 characters; the 73rd typed is not
+// taken. 71 blanks and "Fe" cannot get past the field as 73 characters.
+TEST(LongFormula, TheFormulaFieldHoldsSeventyTwoCharacters) {
+  for (const std::string& typed : {"H2O" + std::string(68, 'H') + "Ca", std::string(71, ' ') + "Fe"}) {
+    SCOPED_TRACE(typed);
+    int max_length = -1;
+    std::string held;
+    Substance substance = earlier_substance();
+    bool ok = true;
+    {
+      DriverRun run(Script()
+                        .type(formula_dialog, formula_field, typed)
+                        .check("the field",
+                               [&] {
+                                 max_length = kit::testing::field_max_length(formula_dialog, formula_field);
+                                 held = kit::testing::field_text(formula_dialog, formula_field);
+                               })
+                        .escape(formula_dialog));
+      define_compound_by_formula(substance, ok);
+      EXPECT_TRUE(run.finished()) << run.transcript();
+    }
+    EXPECT_EQ(max_length, 72);
+    EXPECT_EQ(held, typed.substr(0, 72));
+    EXPECT_FALSE(ok);
+  }
+}
+
+// A formula the parser would have to cut is refused, from the formula dialog
+// and from a COMPOUND cell alike; cut, this one would be hydrogen.
+TEST(LongFormula, AFormulaLongerThanSeventyTwoBytesIsRefused) {
+  expect_refused_then_defined(define_compound_by_formula, formula_dialog, formula_field,
+                              helium_after_wide_characters, wrong_formula_text, "Fe", iron);
+
+  const auto outcome = run_mixture(
+      define_compound_mixture,
+      mixture_script(compound_dialog, "2", {{"H2O", "0.5"}, {helium_after_wide_characters, "0.5"}}),
+      {wrong_formula_text});
+  EXPECT_FALSE(outcome.ok);
+  expect_same_substance(outcome.substance, earlier_substance());
+}
+
+// "Fé" read into the two characters of a symbol is not "F " (fluorine), nor
+// "Hä" "H " (hydrogen).
+TEST(WideSymbol, IsAnUnknownElement) {
+  for (const std::string typed : {"F\u00e9", "H\u00e4"}) {
+    SCOPED_TRACE(typed);
+    expect_refused_then_defined(define_element_by_symbol, symbol_dialog, symbol_field, typed,
+                                unknown_element_text, "Fe", iron);
+
+    const auto outcome = run_mixture(define_element_mixture,
+                                     mixture_script(composition_dialog, "2", {{"Fe", "0.5"}, {typed, "0.5"}}),
+                                     {unknown_element_text});
+    EXPECT_FALSE(outcome.ok);
+    expect_same_substance(outcome.substance, earlier_substance());
+  }
+}
+
+struct VanishingCase {
+  const char* name;
+  void (*define)(Substance&, MixtureInput&, bool&);
+  int grid_dialog;
+  std::vector<GridRow> rows;
+  std::string_view message;
+};
+
+// Fractions within the column's range whose sum is 0 or subnormal in single
+// precision cannot be scaled to sum 1: dividing by the sum would give NaN
+// (every product of 1e-45 and a compound's share underflows to 0) or
+// fractions of no precision (1e-45 and 2.5e-45 are one and two units of the
+// smallest subnormal: 1/3 and 2/3 instead of 2/7 and 5/7).
+TEST(VanishingFractions, AreRefusedWithTheFractionMessage) {
+  const VanishingCase cases[] = {
+      {"compounds: every product 0",
+       define_compound_mixture,
+       compound_dialog,
+       {{"NaClKBr", "1e-45"}},
+       compound_without_fraction_text},
+      {"compounds: two rows",
+       define_compound_mixture,
+       compound_dialog,
+       {{"H2O", "1e-45"}, {"NaCl", "1e-45"}},
+       compound_without_fraction_text},
+      {"elements: a subnormal sum",
+       define_element_mixture,
+       composition_dialog,
+       {{"Fe", "1e-45"}, {"O", "2.5e-45"}},
+       element_without_fraction_text},
+      {"elements: one row",
+       define_element_mixture,
+       composition_dialog,
+       {{"Fe", "1e-40"}},
+       element_without_fraction_text},
+  };
+  for (const VanishingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string count = std::to_string(c.rows.size());
+    const auto outcome = run_mixture(c.define, mixture_script(c.grid_dialog, count, c.rows), {c.message});
+    EXPECT_FALSE(outcome.ok);
+    expect_same_substance(outcome.substance, earlier_substance());
+  }
+  // The smallest normal sum still scales.
+  const auto smallest = run_mixture(
+      define_element_mixture, mixture_script(composition_dialog, "2", {{"Fe", "1e-37"}, {"O", "1e-37"}}), {});
+  EXPECT_TRUE(smallest.ok);
+  expect_entries(smallest.substance, {{26, "Fe", "0.5"}, {8, "O ", "0.5"}});
+}
+
+}  // namespace
+}  // namespace kavlor
