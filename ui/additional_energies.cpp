@@ -36,13 +36,25 @@ void ensure_storage(AdditionalEnergyList& list) {
     list.energies.resize(max_additional_energies, 0.0f);
 }
 
-void report_left_out(int left_out) {
+// "<why>:" CR "<n> energies were left out" (one energy: "1 energy was left
+// out"); nothing when none was.
+void report_left_out(const std::string& why, int left_out) {
   if (left_out <= 0) return;
   kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1,
-                   "The list holds at most " + std::to_string(max_additional_energies) + " energies:\r" +
-                       std::to_string(left_out) + (left_out == 1 ? " energy was" : " energies were") +
-                       " left out",
+                   why + ":\r" + std::to_string(left_out) +
+                       (left_out == 1 ? " energy was" : " energies were") + " left out",
                    "Information");
+}
+
+void report_beyond_limit(int left_out) {
+  report_left_out("The list holds at most " + std::to_string(max_additional_energies) + " energies",
+                  left_out);
+}
+
+// An energy of 0 keV or below has no cross-sections: it would give NaN in
+// every table, file and plot that holds it.
+void report_not_positive(int left_out) {
+  report_left_out("Energies must be above 0 keV", left_out);
 }
 
 // The row of the grid's current cell; row 1 when the grid names none.
@@ -50,20 +62,25 @@ int row_of_current_cell() {
   return std::max(1, kit::query_grid_info(energy_grid, current_row));
 }
 
-// Appends the energy cells of rows 1..rows that hold a value, in row order,
-// up to the list's limit; the number of values left out is shown.
+// Appends the energy cells of rows 1..rows that hold a value above 0, in row
+// order, up to the list's limit; the numbers of values left out are shown.
 void append_grid_energies(AdditionalEnergyList& list, int rows) {
   ensure_storage(list);
-  int left_out = 0;
+  int not_positive = 0;
+  int beyond_limit = 0;
   for (int row = 1; row <= rows; ++row) {
     if (kit::WInfoGridCell(energy_grid, energy_column, row, holds_value) != 1) continue;
+    // 0 typed, or a negative brought to the column's lowest value, 0.
     const float energy_kev = kit::WGridGetCellReal(energy_grid, energy_column, row);
-    if (list.count < max_additional_energies)
+    if (!(energy_kev > 0.0f))
+      ++not_positive;
+    else if (list.count < max_additional_energies)
       list.energies[static_cast<std::size_t>(list.count++)] = energy_kev;
     else
-      ++left_out;
+      ++beyond_limit;
   }
-  report_left_out(left_out);
+  report_not_positive(not_positive);
+  report_beyond_limit(beyond_limit);
 }
 
 }  // namespace
@@ -139,7 +156,8 @@ void load_additional_energies(AdditionalEnergyList& list, std::string& energy_fi
   kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1,
                    "Reading complete.\r" + std::to_string(list.count) + "\rnew energies are added",
                    "Information");
-  report_left_out(reading.left_out);
+  report_not_positive(reading.not_positive);
+  report_beyond_limit(reading.left_out);
 }
 
 }  // namespace kavlor

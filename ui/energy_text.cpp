@@ -80,7 +80,9 @@ EnergyReading read_energy_stream(std::istream& in, std::size_t limit) {
     const std::optional<LineValue> value = read_line_value(line);
     if (!value) continue;
     if (!value->is_number) break;
-    if (reading.energies.size() < limit)
+    if (!(value->value > 0.0f))
+      ++reading.not_positive;
+    else if (reading.energies.size() < limit)
       reading.energies.push_back(value->value);
     else
       ++reading.left_out;

@@ -11,6 +11,7 @@
 //   "10\n\n20.5\n1E2\n"  -> 10, 20.5, 100
 //   "50 60\n"             -> 50
 //   "1\n2\nabc\n3\n"      -> 1, 2
+//   "5\n0\n-2\n7\n"       -> 5, 7 (two numbers not above 0 left out)
 
 #include <cstddef>
 #include <istream>
@@ -31,14 +32,17 @@ struct LineValue {
 std::optional<LineValue> read_line_value(std::string_view line);
 
 struct EnergyReading {
-  std::vector<float> energies;  //!< keV, in file order, at most the limit asked
-  int left_out = 0;             //!< further numbers beyond the limit, before the reading stopped
+  std::vector<float> energies;  //!< keV above 0, in file order, at most the limit asked
+  int left_out = 0;             //!< further energies beyond the limit, before the reading stopped
+  int not_positive = 0;         //!< numbers of 0 keV or below, left out wherever they stand
 };
 
 // Reads energies line by line until the end of the stream or the first line
 // whose value is not a number (the rest is not read). Lines end in LF or
-// CR LF (a lone CR is taken as a line end too). At most `limit` energies are
-// kept; the numbers after them are counted in `left_out`.
+// CR LF (a lone CR is taken as a line end too). A number of 0 or below is no
+// energy (the computation would give NaN for it): it is counted in
+// `not_positive` and takes no place in the list. At most `limit` energies are
+// kept; the energies after them are counted in `left_out`.
 EnergyReading read_energy_stream(std::istream& in, std::size_t limit);
 
 // The same for a file's whole text.

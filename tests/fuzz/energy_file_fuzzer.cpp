@@ -1,8 +1,8 @@
 // Fuzz target: the text of an additional-energies file, any bytes.
 //
 // Checks on every input:
-//  - never more than 100 energies stored (the list's room), every one finite,
-//    and numbers beyond the 100th only counted as left out;
+//  - never more than 100 energies stored (the list's room), every one finite
+//    and above 0, and numbers beyond the 100th only counted as left out;
 //  - the 100 stored are the first 100 that a reading without a limit finds,
 //    and stored plus left out is all of them;
 //  - the reading stops at the first line that is no number: a line "abc"
@@ -27,7 +27,8 @@ bool same_bits(float a, float b) {
 }
 
 bool same_reading(const kavlor::EnergyReading& a, const kavlor::EnergyReading& b) {
-  return a.left_out == b.left_out && a.energies.size() == b.energies.size() &&
+  return a.left_out == b.left_out && a.not_positive == b.not_positive &&
+         a.energies.size() == b.energies.size() &&
          std::equal(a.energies.begin(), a.energies.end(), b.energies.begin(), same_bits);
 }
 
@@ -42,7 +43,7 @@ std::string with_crlf(std::string_view text) {
 
 std::string describe(const kavlor::EnergyReading& reading) {
   return std::to_string(reading.energies.size()) + " energies, " + std::to_string(reading.left_out) +
-         " left out";
+         " left out, " + std::to_string(reading.not_positive) + " not above 0";
 }
 
 }  // namespace
@@ -55,11 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK_MSG(reading.energies.size() <= limit, describe(reading));
   FUZZ_CHECK_MSG(reading.left_out >= 0, describe(reading));
   FUZZ_CHECK_MSG(reading.left_out == 0 || reading.energies.size() == limit, describe(reading));
-  for (const float energy : reading.energies) FUZZ_CHECK_MSG(std::isfinite(energy), std::to_string(energy));
+  for (const float energy : reading.energies)
+    FUZZ_CHECK_MSG(std::isfinite(energy) && energy > 0.0f, std::to_string(energy));
 
   const kavlor::EnergyReading unlimited =
       kavlor::read_energy_text(text, std::numeric_limits<std::size_t>::max());
   FUZZ_CHECK_MSG(unlimited.left_out == 0, describe(unlimited));
+  FUZZ_CHECK_MSG(unlimited.not_positive == reading.not_positive, describe(unlimited));
   FUZZ_CHECK_MSG(
       reading.energies.size() + static_cast<std::size_t>(reading.left_out) == unlimited.energies.size(),
       describe(reading) + " with the limit, " + describe(unlimited) + " without");

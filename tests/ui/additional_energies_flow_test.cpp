@@ -25,6 +25,13 @@ Script& open_grid(Script& script) {
   return define_water(script).click(101, 1032).click(101, 1034);
 }
 
+// The flow's messages as "title|text".
+std::vector<std::string> message_summaries(const FlowResult& result) {
+  std::vector<std::string> summaries;
+  for (const auto& message : result.messages) summaries.push_back(message_summary(message));
+  return summaries;
+}
+
 std::vector<float> listed_energies(const AdditionalEnergyList& list) {
   return std::vector<float>(list.energies.begin(), list.energies.begin() + list.count);
 }
@@ -221,6 +228,51 @@ TEST_F(AdditionalEnergiesFlow, TheListNeverPassesOneHundred) {
   EXPECT_EQ(result.messages[1].icon, kit::InformationIcon);
 }
 
+// An energy of 0 keV or below has no cross-sections; in the list it would
+// give NaN rows in the table and the file and an empty plot. The grid's OK
+// leaves such energies out and says how many.
+TEST_F(AdditionalEnergiesFlow, GridEnergiesOfZeroOrBelowAreLeftOut) {
+  struct Case {
+    const char* description;
+    std::vector<std::string> typed;  // rows 1.. of the energy column
+    std::vector<float> expected;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"0 typed", {"0"}, {}, {"Information|Energies must be above 0 keV:\\r1 energy was left out"}},
+      {"a negative brought to 0, and 0, among energies",
+       {"-5", "15", "0", "20"},
+       {15.0f, 20.0f},
+       {"Information|Energies must be above 0 keV:\\r2 energies were left out"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    state = std::make_unique<ProgramState>();
+    Observed observed;
+    Script script;
+    open_grid(script).current_cell(119, 1005, 2, 1);
+    for (std::size_t i = 1; i < c.typed.size(); ++i) script.click(119, 1046);
+    for (std::size_t i = 0; i < c.typed.size(); ++i)
+      script.cell(119, 1005, 2, static_cast<int>(i) + 1, c.typed[i]);
+    script.click(119, 1)
+        .check("the list",
+               [&] {
+                 observed = {listed_energies(state->additional_energies), 0};
+               })
+        .click(101, 1025)
+        .check(
+            "the table has no more rows than the energies",
+            [&] { EXPECT_EQ(kit::testing::grid_rows(113, 1005), 25 + static_cast<int>(c.expected.size())); })
+        .click(113, 1)
+        .click(101, 1002);
+    const FlowResult result = run(std::move(script));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(observed.energies, c.expected);
+    EXPECT_EQ(message_summaries(result), c.messages);
+    for (const auto& message : result.messages) EXPECT_EQ(message.icon, kit::InformationIcon);
+  }
+}
+
 struct FileCase {
   const char* description;
   std::string text;
@@ -255,6 +307,10 @@ TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
       {"two values on a line: the first", "50 60\n", {50.0f}, {reading_complete(1)}},
       {"CR LF line ends", "7\r\n8\r\n", {7.0f, 8.0f}, {reading_complete(2)}},
       {"twelve energies", numbered_lines(12), numbered_energies(12), {reading_complete(12)}},
+      {"0 and negatives left out",
+       "5\n0\n-2\n7\n-0.5\n",
+       {5.0f, 7.0f},
+       {reading_complete(2), "Information|Energies must be above 0 keV:\\r3 energies were left out"}},
       {"130 energies: the first 100 kept",
        numbered_lines(130),
        numbered_energies(100),
@@ -286,9 +342,7 @@ TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(observed.energies, c.expected);
-    std::vector<std::string> messages;
-    for (const auto& message : result.messages) messages.push_back(message_summary(message));
-    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(message_summaries(result), c.messages);
   }
 }
 

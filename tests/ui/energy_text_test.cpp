@@ -71,6 +71,7 @@ struct TextCase {
   std::size_t limit;
   std::vector<float> energies;
   int left_out;
+  int not_positive = 0;
 };
 
 TEST(ReadEnergyText, ReadsUntilTheEndOrTheFirstNonNumber) {
@@ -89,7 +90,9 @@ TEST(ReadEnergyText, ReadsUntilTheEndOrTheFirstNonNumber) {
       {"third line abc", "1\n2\nabc\n3\n", 100, {1.0f, 2.0f}, 0},
       {"first line not a number", "energies\n1\n", 100, {}, 0},
       {"second value on a line ignored", "50 60\n", 100, {50.0f}, 0},
-      {"negative and zero kept", "-5\n0\n", 100, {-5.0f, 0.0f}, 0},
+      // No energy: the computation gives NaN for them.
+      {"negative and zero left out", "-5\n0\n7\n-0\n-1E-3\n", 100, {7.0f}, 0, 4},
+      {"left out before the limit takes no place", "0\n" + many, 100, first_100, 30, 1},
       {"130 numbers, 100 kept", many, 100, first_100, 30},
       {"left out counted up to a non-number", many.substr(0, many.find("103\n")) + "x\n200\n", 100, first_100,
        2},
@@ -100,6 +103,7 @@ TEST(ReadEnergyText, ReadsUntilTheEndOrTheFirstNonNumber) {
     const EnergyReading reading = read_energy_text(c.text, c.limit);
     EXPECT_EQ(reading.energies, c.energies);
     EXPECT_EQ(reading.left_out, c.left_out);
+    EXPECT_EQ(reading.not_positive, c.not_positive);
   }
 }
 

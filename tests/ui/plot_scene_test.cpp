@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "kit/graphics/eps_writer.hpp"
@@ -118,6 +119,23 @@ TEST(DrawPlot, AxesRunFromOneToAThousandKevAndFromAHundredthToATenthAboveTheLarg
     EXPECT_EQ(texts_equal(scene, "0.01").size(), 1u);
     EXPECT_EQ(texts_equal(scene, "1000").size(), plot.y.size() == 4 ? 2u : 1u);  // X, and Y for 4400
   }
+}
+
+// A NaN or an infinity among the values (an energy the computation cannot
+// take) leaves the Y range to the finite values: the first value of all
+// would otherwise start the search as NaN, which no value is larger than.
+TEST(DrawPlot, TheYRangeIgnoresValuesThatAreNotFinite) {
+  Plot plot = coefficient_plot();
+  plot.y[0][0] = std::numeric_limits<float>::quiet_NaN();
+  plot.y[1][1] = std::numeric_limits<float>::infinity();
+  const kit::Scene scene = scene_of(plot, water());
+  const auto lines = curves(scene);
+  ASSERT_EQ(lines.size(), 4u);
+  const float y_top = 4000.0f + 4000.0f * 0.1f;  // the total at 1 keV, the largest finite value
+  EXPECT_NEAR(lines[3].points[0].y, frame_y(4000.0f, y_top), 1e-5);
+  EXPECT_NEAR(lines[3].points[2].y, frame_y(0.71f, y_top), 1e-5);
+  EXPECT_EQ(texts_equal(scene, "0.01").size(), 1u);
+  EXPECT_EQ(texts_equal(scene, "1000").size(), 2u);  // X, and Y below 4400
 }
 
 TEST(DrawPlot, BannerAndSubstanceTitlesStandAboveTheFrame) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/fixed_text.hpp"
@@ -30,12 +31,14 @@ constexpr std::array<CurveStyle, max_result_columns> curve_styles{
 constexpr std::array<float, max_result_columns> key_heights{0.86f, 0.81f, 0.76f, 0.71f};
 constexpr float key_x = 0.75f;
 
+// The largest finite value: a NaN (from an energy the computation cannot
+// take) or an infinity would leave the Y range, and so every curve, undefined.
 float largest_value(const PlotColumns& y_values) {
   float largest = 0;
   bool any = false;
   for (const auto& column : y_values)
     for (float value : column)
-      if (!any || value > largest) largest = value, any = true;
+      if (std::isfinite(value) && (!any || value > largest)) largest = value, any = true;
   return largest;
 }
 
