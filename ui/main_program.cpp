@@ -14,6 +14,7 @@
 #include "substance/single_substance.hpp"
 #include "ui/compute_or_end.hpp"
 #include "ui/panel_buttons.hpp"
+#include "ui/program_banner.hpp"
 
 namespace kavlor {
 namespace {
@@ -45,7 +46,7 @@ void start_up(ProgramState& state) {
   frame.flags = 128;
   kit::WindowOpen(frame);
   kit::WDialogLoad(dialog);
-  kit::WDialogTitle("Kavlor v1.20");
+  kit::WDialogTitle(program_title);
   kit::enable_message_type(kit::FieldChanged, 1);
   set_field_states(start_disabled, 0);
   state.additional_energies.energies.assign(max_additional_energies, 0.0f);

@@ -85,7 +85,7 @@ void show_about_dialog() {
   constexpr int about_dialog = 122;
   constexpr int banner_field = 1008;
   kit::WDialogLoad(about_dialog);
-  kit::WDialogTitle("About Kavlor v1.20");
+  kit::WDialogTitle("About " + std::string(program_title));
   kit::WDialogPutString(banner_field, trim_trailing(program_banner()));
   kit::WDialogShow(-1, -1, 0, kit::Modal);
   kit::WDialogSelect(about_dialog);

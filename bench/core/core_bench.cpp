@@ -7,16 +7,8 @@
 // synthetic set of all 92 elements written to a temporary directory.
 
 #include <benchmark/benchmark.h>
-
-#include "core/computation.hpp"
-#include "core/data_file_error.hpp"
-#include "data_fixture.hpp"
-
-#ifdef KAVLOR_HAVE_XRAYLIB
-#include <xraylib.h>
-#endif
-
 #include <unistd.h>
+#include <xraylib.h>
 
 #include <array>
 #include <cmath>
@@ -24,6 +16,10 @@
 #include <iostream>
 #include <utility>
 #include <vector>
+
+#include "core/computation.hpp"
+#include "core/data_file_error.hpp"
+#include "data_fixture.hpp"
 
 namespace {
 
@@ -77,7 +73,6 @@ void kavlor_computation(benchmark::State& state, const Workload& work) {
   state.counters["energies"] = static_cast<double>(core.result_arrays.energies.size());
 }
 
-#ifdef KAVLOR_HAVE_XRAYLIB
 // The same table from xraylib: weight-fraction sums of the element cross-sections.
 void xraylib_computation(benchmark::State& state, const Workload& work) {
   CoreState core;
@@ -107,7 +102,6 @@ void xraylib_computation(benchmark::State& state, const Workload& work) {
   }
   state.counters["energies"] = static_cast<double>(energies.size());
 }
-#endif
 
 // Makes the current directory one with param/ below it; returns a
 // temporary directory to remove afterwards, or an empty path.
@@ -136,15 +130,11 @@ int main(int argc, char** argv) {
   const Workload water_work = water();
   const Workload heavy_work = heavy_mixture();
   benchmark::RegisterBenchmark("kavlor/load_data_and_compute/water", kavlor_computation, water_work);
-#ifdef KAVLOR_HAVE_XRAYLIB
   benchmark::RegisterBenchmark("xraylib/same_table/water", xraylib_computation, water_work);
-#endif
   benchmark::RegisterBenchmark("kavlor/load_data_and_compute/heavy_mixture_100_energies", kavlor_computation,
                                heavy_work);
-#ifdef KAVLOR_HAVE_XRAYLIB
   benchmark::RegisterBenchmark("xraylib/same_table/heavy_mixture_100_energies", xraylib_computation,
                                heavy_work);
-#endif
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 

@@ -45,7 +45,6 @@ void expect_same_table(const fs::path& made, const fs::path& committed, double r
   }
 }
 
-#ifdef KAVLOR_PERL
 TEST(ExportTables, GivesTheCommittedTablesAgain) {
   const kavlor::testing::ScratchDirectory scratch;
   fs::create_directory("data");
@@ -57,9 +56,7 @@ TEST(ExportTables, GivesTheCommittedTablesAgain) {
     EXPECT_TRUE(read_file_bytes(fs::path("data") / name) == read_file_bytes(source_dir() / "data" / name));
   }
 }
-#endif
 
-#ifdef KAVLOR_FIT_MISSING_ELEMENTS
 TEST(FitMissingElements, GivesTheCommittedFitsAgain) {
   const kavlor::testing::ScratchDirectory scratch;
   fs::create_directory("data");
@@ -80,7 +77,6 @@ TEST(FitMissingElements, AMissingTableStopsItWithTheTablesName) {
             "fit_missing_elements: data/elam_elements.txt: cannot be opened\n");
   EXPECT_FALSE(fs::exists("data/xraylib_fits.txt"));
 }
-#endif
 
 }  // namespace
 }  // namespace kavlor::data
