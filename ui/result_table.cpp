@@ -7,9 +7,9 @@
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/events.hpp"
+#include "kit/graphics/replace_file.hpp"
 #include "kit/grids.hpp"
 #include "kit/messages.hpp"
-#include "ui/atomic_file.hpp"
 #include "ui/result_file_name.hpp"
 #include "ui/result_text.hpp"
 
@@ -66,7 +66,7 @@ void write_result_text_file(const Substance& substance, const TableSource& table
   const std::string file_name(trim_trailing(table_file_name));
 
   const std::string failure =
-      write_file_atomically(file_name, result_text(substance, table_source, results.energies));
+      kit::replace_file(file_name, result_text(substance, table_source, results.energies));
   if (!failure.empty()) {
     kit::WMessageBox(kit::OkOnly, kit::ExclamationIcon, 1, failure, "Warning!");
     return;

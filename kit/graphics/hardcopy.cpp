@@ -7,7 +7,6 @@
 #include "kit/graphics/drawing_surface.hpp"
 #include "kit/graphics/eps_writer.hpp"
 #include "kit/graphics/replace_file.hpp"
-#include "kit/kit_hooks.hpp"
 
 namespace kit {
 namespace {
@@ -42,7 +41,6 @@ void finish() {
   else
     last_error =
         replace_file(*file_name, write_eps(surface.scene, eps_page_width, eps_page_height, encapsulated));
-  if (!last_error.empty()) detail::record_error("IGrHardCopy: " + last_error);
   surface.scene.items.clear();
   file_name.reset();
 }

@@ -1,5 +1,8 @@
 #pragma once
 // Writing a whole file so that a failure never destroys the file it replaces.
+// Every file the program writes goes through here, and a failed write takes
+// one form everywhere: the text this returns, which the caller shows in a
+// warning (the hard copy keeps it for hardcopy_error()).
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,5 @@
-#include "ui/atomic_file.hpp"
+// Whole-file writes: every export replaces its file this way.
+#include "kit/graphics/replace_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -12,7 +13,7 @@
 
 #include "test_support.hpp"
 
-namespace kavlor {
+namespace kit {
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,60 +42,59 @@ unsigned permission_bits(const fs::path& path) {
   return status.st_mode & 07777;
 }
 
-TEST(WriteFileAtomically, CreatesAndReplacesWholeFiles) {
+TEST(ReplaceFile, CreatesAndReplacesWholeFiles) {
   ScratchDirectory scratch;
   const std::string text = "\r\n\r\nline\r\n";
-  EXPECT_EQ(write_file_atomically("water.TXT", text), "");
+  EXPECT_EQ(replace_file("water.TXT", text), "");
   EXPECT_EQ(read_file_bytes("water.TXT"), text);
 
-  EXPECT_EQ(write_file_atomically("water.TXT", "shorter"), "");
+  EXPECT_EQ(replace_file("water.TXT", "shorter"), "");
   EXPECT_EQ(read_file_bytes("water.TXT"), "shorter");
 
-  EXPECT_EQ(write_file_atomically("empty.TXT", ""), "");
+  EXPECT_EQ(replace_file("empty.TXT", ""), "");
   EXPECT_TRUE(fs::exists("empty.TXT"));
   EXPECT_EQ(fs::file_size("empty.TXT"), 0u);
   EXPECT_EQ(entry_count(scratch.path()), 2);
 }
 
-TEST(WriteFileAtomically, ReadOnlyTargetKeepsItsContent) {
+TEST(ReplaceFile, ReadOnlyTargetKeepsItsContent) {
   ScratchDirectory scratch;
   write_file_bytes("water.TXT", "old content");
   fs::permissions("water.TXT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-  EXPECT_EQ(write_file_atomically("water.TXT", "new content"),
-            "Cannot write water.TXT: the file is read-only");
+  EXPECT_EQ(replace_file("water.TXT", "new content"), "Cannot write water.TXT: the file is read-only");
   EXPECT_EQ(read_file_bytes("water.TXT"), "old content");
   EXPECT_EQ(entry_count(scratch.path()), 1);
   fs::permissions("water.TXT", fs::perms::owner_all);
 }
 
-TEST(WriteFileAtomically, RefusalsNameTheFileAndLeaveNothingBehind) {
+TEST(ReplaceFile, RefusalsNameTheFileAndLeaveNothingBehind) {
   ScratchDirectory scratch;
   fs::create_directory("taken.TXT");
-  EXPECT_EQ(write_file_atomically("taken.TXT", "x"), "Cannot write taken.TXT: it is a directory");
+  EXPECT_EQ(replace_file("taken.TXT", "x"), "Cannot write taken.TXT: it is a directory");
   EXPECT_TRUE(fs::is_directory("taken.TXT"));
 
-  const std::string missing_directory = write_file_atomically("no/such/dir.TXT", "x");
+  const std::string missing_directory = replace_file("no/such/dir.TXT", "x");
   EXPECT_EQ(missing_directory.rfind("Cannot write no/such/dir.TXT: ", 0), 0u) << missing_directory;
   EXPECT_GT(missing_directory.size(), std::string("Cannot write no/such/dir.TXT: ").size());
   EXPECT_EQ(entry_count(scratch.path()), 1);
 }
 
-TEST(WriteFileAtomically, TheReplacedFileKeepsItsPermissionBits) {
+TEST(ReplaceFile, TheReplacedFileKeepsItsPermissionBits) {
   ScratchDirectory scratch;
   const mode_t previous_umask = ::umask(022);
   for (const unsigned mode : {0600u, 0640u, 0660u, 0644u, 0755u, 0200u}) {
     SCOPED_TRACE(mode);
     write_file_bytes("water.TXT", "old");
     ASSERT_EQ(::chmod("water.TXT", mode), 0);
-    EXPECT_EQ(write_file_atomically("water.TXT", "new"), "");
+    EXPECT_EQ(replace_file("water.TXT", "new"), "");
     EXPECT_EQ(permission_bits("water.TXT"), mode);
     fs::permissions("water.TXT", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(read_file_bytes("water.TXT"), "new");
     fs::remove("water.TXT");
   }
   // A new file gets what the umask leaves of read and write for all.
-  EXPECT_EQ(write_file_atomically("new.TXT", "new"), "");
+  EXPECT_EQ(replace_file("new.TXT", "new"), "");
   EXPECT_EQ(permission_bits("new.TXT"), 0644u);
   ::umask(previous_umask);
 }
@@ -109,7 +109,7 @@ struct LinkCase {
 
 // A link is followed: the file it points to is replaced (or made) and the
 // link stays as it was.
-TEST(WriteFileAtomically, ASymbolicLinkIsFollowedToTheFileItPointsTo) {
+TEST(ReplaceFile, ASymbolicLinkIsFollowedToTheFileItPointsTo) {
   const fs::path absolute_path =
       fs::temp_directory_path() / ("kavlor-link-target-" + std::to_string(::getpid()) + ".TXT");
   const std::string absolute = absolute_path.string();
@@ -150,7 +150,7 @@ TEST(WriteFileAtomically, ASymbolicLinkIsFollowedToTheFileItPointsTo) {
     }
     for (const auto& [link, points_to] : c.links) fs::create_symlink(points_to, link);
 
-    const std::string result = write_file_atomically("water.TXT", "new");
+    const std::string result = replace_file("water.TXT", "new");
     if (c.refusal != nullptr) {
       EXPECT_EQ(result, std::string("Cannot write water.TXT: ") + c.refusal);
       EXPECT_EQ(read_file_bytes("store/real.TXT"), "old");
@@ -201,7 +201,7 @@ int refusals_as_an_ordinary_user() {
 
   ChildChecks checks;
   for (const std::string& file : files) {
-    const std::string result = write_file_atomically(file, "new");
+    const std::string result = replace_file(file, "new");
     const std::string expected = "Cannot write " + file + ": Permission denied";
     checks.expect(result == expected, file + ": [" + result + "], expected [" + expected + "]");
     checks.expect(read_file_bytes(file) == "old", file + " changed");
@@ -210,25 +210,25 @@ int refusals_as_an_ordinary_user() {
   return checks.failures;
 }
 
-TEST(WriteFileAtomically, AFileTheUserMayNotWriteIsRefusedThoughItHasAWriteBit) {
+TEST(ReplaceFile, AFileTheUserMayNotWriteIsRefusedThoughItHasAWriteBit) {
   ScratchDirectory scratch;
   EXPECT_EXIT(::_exit(refusals_as_an_ordinary_user()), ::testing::ExitedWithCode(0), "");
 }
 
 // A killed export leaves its partial file; the next export of that name
 // writes through the same partial name, so the leftover goes.
-TEST(WriteFileAtomically, TheNextExportRemovesThePartialFileOfAKilledOne) {
+TEST(ReplaceFile, TheNextExportRemovesThePartialFileOfAKilledOne) {
   ScratchDirectory scratch;
   write_file_bytes("water.TXT", "old");
   write_file_bytes(".water.TXT.partial", std::string(1 << 20, 'x'));
-  EXPECT_EQ(write_file_atomically("water.TXT", "new"), "");
+  EXPECT_EQ(replace_file("water.TXT", "new"), "");
   EXPECT_EQ(read_file_bytes("water.TXT"), "new");
   EXPECT_EQ(entry_count(scratch.path()), 1);
 
   // A leftover that is a link is removed, not written through.
   write_file_bytes("victim.TXT", "kept");
   fs::create_symlink("victim.TXT", ".water.TXT.partial");
-  EXPECT_EQ(write_file_atomically("water.TXT", "newer"), "");
+  EXPECT_EQ(replace_file("water.TXT", "newer"), "");
   EXPECT_EQ(read_file_bytes("water.TXT"), "newer");
   EXPECT_EQ(read_file_bytes("victim.TXT"), "kept");
   EXPECT_EQ(entry_count(scratch.path()), 2);
@@ -240,7 +240,7 @@ int export_beyond_the_file_size_limit() {
   write_file_bytes("water.TXT", "old");
   const rlimit limit{4096, 4096};
   if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
-  const std::string result = write_file_atomically("water.TXT", std::string(1 << 16, 'x'));
+  const std::string result = replace_file("water.TXT", std::string(1 << 16, 'x'));
   ChildChecks checks;
   checks.expect(result == "Cannot write water.TXT: File too large", "result [" + result + "]");
   checks.expect(read_file_bytes("water.TXT") == "old", "the earlier file changed");
@@ -248,10 +248,10 @@ int export_beyond_the_file_size_limit() {
   return checks.failures;
 }
 
-TEST(WriteFileAtomically, AFileSizeLimitIsReportedAsAWriteFailure) {
+TEST(ReplaceFile, AFileSizeLimitIsReportedAsAWriteFailure) {
   ScratchDirectory scratch;
   EXPECT_EXIT(::_exit(export_beyond_the_file_size_limit()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
-}  // namespace kavlor
+}  // namespace kit
