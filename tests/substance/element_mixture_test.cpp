@@ -89,13 +89,15 @@ TEST(ElementMixture, ScalesTheFractionsToSumOne) {
 }
 
 TEST(ElementMixture, NormalisesInSinglePrecision) {
+  // 0.1 + 0.2 + 0.4 is 0.70000005 in single precision but 0.70000001 in
+  // double, and every quotient shows the difference.
   const auto outcome =
-      run_mixture(define_element_mixture, rows_script("3", {{"H", "0.1"}, {"O", "0.7"}, {"N", "0.3"}}), {});
+      run_mixture(define_element_mixture, rows_script("3", {{"H", "0.1"}, {"O", "0.2"}, {"N", "0.4"}}), {});
   ASSERT_TRUE(outcome.ok);
-  const float sum = 0.1f + 0.7f + 0.3f;
+  const float sum = 0.1f + 0.2f + 0.4f;
   EXPECT_EQ(outcome.substance.weight_fractions[0], 0.1f / sum);
-  EXPECT_EQ(outcome.substance.weight_fractions[1], 0.7f / sum);
-  EXPECT_EQ(outcome.substance.weight_fractions[2], 0.3f / sum);
+  EXPECT_EQ(outcome.substance.weight_fractions[1], 0.2f / sum);
+  EXPECT_EQ(outcome.substance.weight_fractions[2], 0.4f / sum);
 }
 
 struct RefusalCase {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kavlor {
 namespace {
@@ -78,6 +79,32 @@ TEST(ElementSymbols, AreAnUppercaseLetterThenALowercaseLetterOrABlank) {
     if (symbol[1] == ' ') one_letter += symbol[0];
   }
   EXPECT_EQ(one_letter, "HBCNOFPSKVYIWU");
+}
+
+// A slip in the table (two symbols swapped, one left out) moves a symbol off
+// its atomic number: the period ends, the lanthanides that sit side by side,
+// and the ends of the table pin them down.
+TEST(ElementSymbols, SitAtTheirAtomicNumbersAtKnownAnchors) {
+  struct Anchor {
+    int z;
+    const char* symbol;
+  };
+  const Anchor anchors[] = {{1, "H "},  {2, "He"},  {3, "Li"},  {10, "Ne"}, {11, "Na"},  {18, "Ar"},
+                            {19, "K "}, {26, "Fe"}, {36, "Kr"}, {37, "Rb"}, {54, "Xe"},  {55, "Cs"},
+                            {57, "La"}, {61, "Pm"}, {62, "Sm"}, {63, "Eu"}, {64, "Gd"},  {71, "Lu"},
+                            {82, "Pb"}, {86, "Rn"}, {87, "Fr"}, {92, "U "}, {103, "Lr"}, {109, "Mt"}};
+  for (const Anchor& a : anchors) EXPECT_EQ(element_symbol(a.z), a.symbol) << "Z = " << a.z;
+}
+
+// The weights rise with Z but for the pairs where the heavier element comes
+// first, and Cm and Bk, which hold the same value: a weight mistyped by a
+// digit or moved to a neighbour breaks the rise somewhere else.
+TEST(AtomicWeights, RiseWithAtomicNumberExceptAtTheKnownInversions) {
+  std::vector<int> not_rising;  // Z whose weight is not below that of Z + 1
+  for (int z = 1; z < atomic_weight_count; ++z)
+    if (element_tables.atomic_weights[z - 1] >= element_tables.atomic_weights[z]) not_rising.push_back(z);
+  // Ar/K, Co/Ni, Te/I, Th/Pa, U/Np, Cm/Bk
+  EXPECT_EQ(not_rising, (std::vector<int>{18, 27, 52, 90, 92, 96}));
 }
 
 // Each weight must be the single-precision number nearest to the tabulated
