@@ -1,6 +1,7 @@
 #include "tools/data_set.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/cross_section_tables.hpp"
 #include "tools/text_table.hpp"
@@ -17,6 +18,7 @@ constexpr std::string_view elam_lines_file = "elam_lines.txt";
 constexpr std::string_view cromer_mann_file = "cromer_mann.txt";
 constexpr std::string_view fitted_elements_file = "fitted_elements.txt";
 constexpr std::string_view xraylib_fits_file = "xraylib_fits.txt";
+constexpr std::string_view jump_ratios_file = "xraylib_jump_ratios.txt";
 
 constexpr double ev_per_kev = 1000.0;
 
@@ -61,10 +63,11 @@ int code_index(const std::array<std::string_view, N>& codes, std::string code) {
   return found == codes.end() ? -1 : static_cast<int>(found - codes.begin());
 }
 
-// Rows "Z symbol fit a0 a1 a2 a3" into `elements`; every element named must
-// get all six fits exactly once, and a term beyond a fit's form must be 0.
-void read_fits(const TextTable& table, const std::vector<std::string>& symbols,
-               std::vector<ElementData>& elements, std::vector<bool>& has_fits) {
+// Rows "Z symbol fit a0 a1 a2 a3" into `elements`; a term beyond a fit's
+// form must be 0. Returns which fits each element was given.
+std::vector<std::array<bool, fit_count>> read_fits(const TextTable& table,
+                                                   const std::vector<std::string>& symbols,
+                                                   std::vector<ElementData>& elements) {
   std::vector<std::array<bool, fit_count>> seen(element_count);
   for (const TableRow& row : table.rows()) {
     table.require_fields(row, 7);
@@ -73,11 +76,7 @@ void read_fits(const TextTable& table, const std::vector<std::string>& symbols,
     if (fit < 0) table.fail(row, "'" + table.text(row, 2) + "' is not a fit (K, L, M, N, SC, SI)");
     if (seen[z - 1][fit])
       table.fail(row, "a second " + table.text(row, 2) + " fit of element " + std::to_string(z));
-    if (has_fits[z - 1] && std::none_of(seen[z - 1].begin(), seen[z - 1].end(), [](bool b) { return b; })) {
-      table.fail(row, "element " + std::to_string(z) + " already has fits from another table");
-    }
     seen[z - 1][fit] = true;
-    has_fits[z - 1] = true;
     for (int k = 0; k < 4; ++k) {
       const double term = table.number(row, 3 + k);
       if (k >= fit_term_counts[fit] && term != 0) {
@@ -88,19 +87,29 @@ void read_fits(const TextTable& table, const std::vector<std::string>& symbols,
       elements[z - 1].fits[fit][k] = term;
     }
   }
-  for (int z = 1; z <= element_count; ++z) {
-    const auto& s = seen[z - 1];
-    if (std::none_of(s.begin(), s.end(), [](bool b) { return b; })) continue;
-    for (int fit = 0; fit < fit_count; ++fit) {
-      if (!s[fit]) {
-        throw TableError(table.name() + ": element " + std::to_string(z) + " has no " +
-                         trimmed(std::string(fit_codes[fit])) + " fit");
-      }
-    }
-  }
+  return seen;
+}
+
+bool none(const std::array<bool, fit_count>& given) {
+  return std::none_of(given.begin(), given.end(), [](bool b) { return b; });
 }
 
 }  // namespace
+
+int repeated_fit(const std::array<std::array<double, 4>, fit_count>& fits, int fit) {
+  if (fit > fit_n) return -1;
+  const auto& lower = fits[fit];
+  for (int higher = 0; higher < fit; ++higher) {
+    const auto& upper = fits[higher];
+    const bool all_zero = std::all_of(upper.begin(), upper.end(), [](double a) { return a == 0; });
+    bool same = !all_zero;
+    for (int k = 0; k < 4 && same; ++k) {
+      same = std::abs(lower[k] - upper[k]) <= repeated_fit_tolerance * std::abs(upper[k]);
+    }
+    if (same) return higher;
+  }
+  return -1;
+}
 
 std::vector<std::string> read_element_symbols(const std::filesystem::path& data_dir) {
   const TextTable table = read_table(data_dir, elam_elements_file);
@@ -116,6 +125,18 @@ std::vector<std::string> read_element_symbols(const std::filesystem::path& data_
       throw TableError(table.name() + ": element " + std::to_string(z) + " is missing");
   }
   return symbols;
+}
+
+std::vector<RepeatedFit> find_repeated_mcmaster_fits(const std::filesystem::path& data_dir) {
+  std::vector<ElementData> elements(element_count);
+  read_fits(read_table(data_dir, mcmaster_fits_file), read_element_symbols(data_dir), elements);
+  std::vector<RepeatedFit> repeated;
+  for (int z = 1; z <= element_count; ++z) {
+    for (int fit = 0; fit < fit_count; ++fit) {
+      if (repeated_fit(elements[z - 1].fits, fit) >= 0) repeated.push_back({z, fit});
+    }
+  }
+  return repeated;
 }
 
 std::vector<ElamEdges> read_elam_edges(const std::filesystem::path& data_dir) {
@@ -228,38 +249,75 @@ std::vector<bool> apply_fitted_elements(const std::filesystem::path& data_dir,
   return fitted;
 }
 
-// McMaster's fits for its elements, the fits to xraylib for the others, and
-// every element with one source and its fits.
+// McMaster's fits for its elements, the fits to xraylib for the others and
+// for the fits McMaster's table only repeats; every element with one source
+// and its six fits.
 void read_all_fits(const std::filesystem::path& data_dir, const std::vector<std::string>& symbols,
                    const std::vector<bool>& from_mcmaster, const std::vector<bool>& fitted,
                    std::vector<ElementData>& elements) {
-  std::vector<bool> has_fits(element_count);
-  read_fits(read_table(data_dir, mcmaster_fits_file), symbols, elements, has_fits);
-  read_fits(read_table(data_dir, xraylib_fits_file), symbols, elements, has_fits);
+  const std::string mcmaster_name = (data_dir / mcmaster_fits_file).string();
+  const std::string xraylib_name = (data_dir / xraylib_fits_file).string();
   for (int z = 1; z <= element_count; ++z) {
-    const std::string element = "element " + std::to_string(z) + " (" + trimmed(symbols[z - 1]) + ")";
     if (!from_mcmaster[z - 1] && !fitted[z - 1]) {
-      throw TableError(element + " is in neither " + (data_dir / mcmaster_elements_file).string() + " nor " +
+      throw TableError("element " + std::to_string(z) + " (" + trimmed(symbols[z - 1]) + ") is in neither " +
+                       (data_dir / mcmaster_elements_file).string() + " nor " +
                        (data_dir / fitted_elements_file).string());
     }
-    if (!has_fits[z - 1]) {
-      throw TableError(element + " has no fits in " + (data_dir / mcmaster_fits_file).string() + " or " +
-                       (data_dir / xraylib_fits_file).string());
+  }
+  const TextTable mcmaster = read_table(data_dir, mcmaster_fits_file);
+  const auto from_table = read_fits(mcmaster, symbols, elements);
+  for (const TableRow& row : mcmaster.rows()) {
+    const int z = atomic_number(mcmaster, row, &symbols);
+    if (!from_mcmaster[z - 1]) {
+      mcmaster.fail(
+          row, "element " + std::to_string(z) + " is not in " + (data_dir / mcmaster_elements_file).string());
     }
   }
-  // A fit row of an element that takes its data from the other source.
-  const auto check_fit_rows = [&](std::string_view fits_file, const std::vector<bool>& allowed,
-                                  std::string_view elements_file) {
-    const TextTable table = read_table(data_dir, fits_file);
-    for (const TableRow& row : table.rows()) {
-      const int z = atomic_number(table, row, &symbols);
-      if (!allowed[z - 1]) {
-        table.fail(row, "element " + std::to_string(z) + " is not in " + (data_dir / elements_file).string());
-      }
+  std::vector<std::array<int, fit_count>> repeats(element_count);
+  for (int z = 1; z <= element_count; ++z) {
+    for (int fit = 0; fit < fit_count; ++fit) repeats[z - 1][fit] = repeated_fit(elements[z - 1].fits, fit);
+  }
+
+  const TextTable xraylib = read_table(data_dir, xraylib_fits_file);
+  std::vector<ElementData> replaced = elements;
+  const auto from_xraylib = read_fits(xraylib, symbols, replaced);
+  for (const TableRow& row : xraylib.rows()) {
+    const int z = atomic_number(xraylib, row, &symbols);
+    const int fit = code_index(fit_codes, xraylib.text(row, 2));
+    if (fitted[z - 1] || (from_mcmaster[z - 1] && repeats[z - 1][fit] >= 0)) continue;
+    if (!from_mcmaster[z - 1]) {
+      xraylib.fail(
+          row, "element " + std::to_string(z) + " is not in " + (data_dir / fitted_elements_file).string());
     }
-  };
-  check_fit_rows(mcmaster_fits_file, from_mcmaster, mcmaster_elements_file);
-  check_fit_rows(xraylib_fits_file, fitted, fitted_elements_file);
+    xraylib.fail(row, "element " + std::to_string(z) + "'s " + trimmed(std::string(fit_codes[fit])) +
+                          " fit is McMaster's own; only a fit that McMaster's table repeats is replaced");
+  }
+
+  for (int z = 1; z <= element_count; ++z) {
+    const std::string element = "element " + std::to_string(z) + " (" + trimmed(symbols[z - 1]) + ")";
+    const auto& given = fitted[z - 1] ? from_xraylib[z - 1] : from_table[z - 1];
+    if (none(given)) throw TableError(element + " has no fits in " + mcmaster_name + " or " + xraylib_name);
+    for (int fit = 0; fit < fit_count; ++fit) {
+      const std::string code = trimmed(std::string(fit_codes[fit]));
+      if (!given[fit]) {
+        throw TableError((fitted[z - 1] ? xraylib_name : mcmaster_name) + ": element " + std::to_string(z) +
+                         " has no " + code + " fit");
+      }
+      const int original = repeats[z - 1][fit];
+      if (fitted[z - 1] || original < 0) continue;
+      if (!from_xraylib[z - 1][fit]) {
+        throw TableError(xraylib_name + ": element " + std::to_string(z) + " has no " + code + " fit, and " +
+                         mcmaster_name + " repeats its " + trimmed(std::string(fit_codes[original])) +
+                         " fit there");
+      }
+      elements[z - 1].fits[fit] = replaced[z - 1].fits[fit];
+      elements[z - 1].fit_from_xraylib[fit] = true;
+    }
+    if (fitted[z - 1]) {
+      elements[z - 1].fits = replaced[z - 1].fits;
+      elements[z - 1].fit_from_xraylib.fill(true);
+    }
+  }
 }
 
 // K and L1..L3 energies from McMaster where it gives them, the rest from
@@ -285,6 +343,30 @@ void assign_edges(const std::filesystem::path& data_dir, const std::vector<McMas
       }
       element.jump_ratios[edge] = jump;
     }
+  }
+}
+
+// Rows "Z symbol edge ratio ..." of the jump ratios chosen to follow xraylib.
+void apply_chosen_jump_ratios(const std::filesystem::path& data_dir, const std::vector<std::string>& symbols,
+                              std::vector<ElementData>& elements) {
+  const TextTable table = read_table(data_dir, jump_ratios_file);
+  std::vector<std::array<bool, edge_count>> seen(element_count);
+  for (const TableRow& row : table.rows()) {
+    table.require_fields(row, 9);
+    const int z = atomic_number(table, row, &symbols);
+    const int edge = code_index(edge_codes, table.text(row, 2));
+    if (std::find(chosen_jump_edges.begin(), chosen_jump_edges.end(), edge) == chosen_jump_edges.end()) {
+      table.fail(row, "'" + table.text(row, 2) + "' is not an edge whose ratio is chosen (M1..M4, N1..N3)");
+    }
+    if (seen[z - 1][edge])
+      table.fail(row, "a second " + table.text(row, 2) + " ratio of element " + std::to_string(z));
+    seen[z - 1][edge] = true;
+    if (elements[z - 1].edge_energies_kev[edge] == 0) {
+      table.fail(row, "element " + std::to_string(z) + " has no " + table.text(row, 2) + " edge");
+    }
+    const double ratio = table.number(row, 3);
+    if (!(ratio > 1)) table.fail(row, "jump ratio " + table.text(row, 3) + " is not above 1");
+    elements[z - 1].jump_ratios[edge] = ratio;
   }
 }
 
@@ -321,7 +403,7 @@ void read_cromer_mann(const std::filesystem::path& data_dir, const std::vector<s
 
 }  // namespace
 
-DataSet read_data_set(const std::filesystem::path& data_dir) {
+DataSet read_data_set_with_elam_jump_ratios(const std::filesystem::path& data_dir) {
   const std::vector<std::string> symbols = read_element_symbols(data_dir);
   DataSet set;
   set.elements.resize(element_count);
@@ -337,6 +419,12 @@ DataSet read_data_set(const std::filesystem::path& data_dir) {
   assign_edges(data_dir, mcmaster, set.elements);
   read_lines(data_dir, symbols, set.elements);
   read_cromer_mann(data_dir, symbols, set.elements);
+  return set;
+}
+
+DataSet read_data_set(const std::filesystem::path& data_dir) {
+  DataSet set = read_data_set_with_elam_jump_ratios(data_dir);
+  apply_chosen_jump_ratios(data_dir, read_element_symbols(data_dir), set.elements);
   return set;
 }
 

@@ -1,6 +1,8 @@
 // Fits, for the elements that McMaster's 1969 compilation lacks (the rows of
-// data/fitted_elements.txt), the same polynomial forms that compilation uses
-// to xraylib's cross-sections in barns/atom: ln(sigma) against ln(E / keV).
+// data/fitted_elements.txt) and for the regions where its table only repeats
+// another region's fit (below M5 for Z 61..69), the same polynomial forms
+// that compilation uses to xraylib's cross-sections in barns/atom: ln(sigma)
+// against ln(E / keV).
 //
 //   fit_missing_elements <data directory>
 //
@@ -15,11 +17,11 @@
 //   N  max(1 keV, N1) .. M5   2 terms
 // and the coherent and incoherent fits cover 1 keV to xraylib's last point
 // (about 800 keV; its photoelectric table reaches 999.9 keV), 4 terms each.
+// A fit that replaces a repeated one covers the same region.
 
 #include <xraylib.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -32,28 +34,20 @@
 #include "tools/data_set.hpp"
 #include "tools/polynomial_fit.hpp"
 #include "tools/text_table.hpp"
+#include "tools/xraylib_values.hpp"
 
 namespace {
 
+using kavlor::data::CrossSection;
+using kavlor::data::edge_margin;
+using kavlor::data::xraylib_edge;
+
 constexpr int points_per_fit = 200;
-// Points keep this relative distance from the edges that bound a region, so
-// that no point falls on the wrong side of an edge where xraylib's edge
-// energies differ slightly from Elam's.
-constexpr double edge_margin = 0.002;
 constexpr double lowest_energy_kev = 1.0;
 constexpr double highest_energy_kev = 1000.0;
 
-using CrossSection = double (*)(int, double, xrl_error**);
-
-// sigma in barns/atom, or NaN where xraylib refuses the energy.
 double barns(CrossSection function, int z, double energy_kev) {
-  xrl_error* error = nullptr;
-  const double value = function(z, energy_kev, &error);
-  if (error) {
-    xrl_error_free(error);
-    return std::nan("");
-  }
-  return value;
+  return kavlor::data::xraylib_barns(function, z, energy_kev);
 }
 
 // xraylib's tables end below 1000 keV (the scattering tables near 800 keV):
@@ -73,22 +67,6 @@ double last_energy(CrossSection function, int z) {
     (std::isnan(barns(function, z, middle)) ? bad : good) = middle;
   }
   return good;
-}
-
-double xraylib_edge(int z, int shell) {
-  xrl_error* error = nullptr;
-  const double energy = EdgeEnergy(z, shell, &error);
-  if (error) {
-    xrl_error_free(error);
-    return 0;
-  }
-  return energy;
-}
-
-std::string shortest(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
 }
 
 struct FitResult {
@@ -127,6 +105,45 @@ FitResult fit_region(CrossSection function, int z, std::string code, int terms, 
   return result;
 }
 
+// Elam's edges of one element (keV) and the bounds of its fit regions.
+struct Regions {
+  int z = 0;
+  const std::array<double, kavlor::data::edge_count>& e;
+
+  double above(int slot, int shell) const { return kavlor::data::lowest_point_above(e[slot], z, shell); }
+  double below(int slot, int shell) const { return kavlor::data::highest_point_below(e[slot], z, shell); }
+
+  FitResult fit(int index) const {
+    using namespace kavlor;
+    const auto need = [&](int slot) {
+      if (e[slot] <= 0)
+        throw data::TableError("elam_edges.txt: element " + std::to_string(z) +
+                               " lacks an edge the fits need");
+    };
+    switch (index) {
+      case 0:
+        need(edge_k);
+        return fit_region(CSb_Photo, z, "K", 4, above(edge_k, K_SHELL), last_energy(CSb_Photo, z));
+      case 1:
+        need(edge_k), need(edge_l1);
+        return fit_region(CSb_Photo, z, "L", 3, above(edge_l1, L1_SHELL), below(edge_k, K_SHELL));
+      case 2:
+        need(edge_l3), need(edge_m1);
+        return fit_region(CSb_Photo, z, "M", 2, above(edge_m1, M1_SHELL), below(edge_l3, L3_SHELL));
+      case 3: {
+        need(edge_m5);
+        const double low =
+            e[edge_n1] * (1 + edge_margin) > lowest_energy_kev ? above(edge_n1, N1_SHELL) : lowest_energy_kev;
+        return fit_region(CSb_Photo, z, "N", 2, low, below(edge_m5, M5_SHELL));
+      }
+      case 4:
+        return fit_region(CSb_Rayl, z, "SC", 4, lowest_energy_kev, last_energy(CSb_Rayl, z));
+      default:
+        return fit_region(CSb_Compt, z, "SI", 4, lowest_energy_kev, last_energy(CSb_Compt, z));
+    }
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,8 +153,15 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path data_dir = argv[1];
   try {
-    const auto fitted = kavlor::data::read_fitted_elements(data_dir);
+    const auto symbols = kavlor::data::read_element_symbols(data_dir);
     const auto edges = kavlor::data::read_elam_edges(data_dir);
+    // Which fits each element needs: all six of a missing element, the
+    // repeated ones of McMaster's.
+    std::vector<std::array<bool, kavlor::fit_count>> wanted(kavlor::data::element_count);
+    for (const auto& element : kavlor::data::read_fitted_elements(data_dir))
+      wanted[element.atomic_number - 1].fill(true);
+    for (const auto& repeated : kavlor::data::find_repeated_mcmaster_fits(data_dir))
+      wanted[repeated.atomic_number - 1][repeated.fit] = true;
 
     // Both tables are written only once every fit has succeeded.
     std::ostringstream fits;
@@ -145,47 +169,24 @@ int main(int argc, char** argv) {
     fits << "# Fits of ln(cross-section in barns/atom) as a polynomial in ln(energy in keV) to xraylib "
          << XRAYLIB_MAJOR << '.' << XRAYLIB_MINOR << '.' << XRAYLIB_MICRO << "\n"
          << "# (CSb_Photo, CSb_Rayl, CSb_Compt), made by tools/fit_missing_elements; same forms as\n"
-         << "# mcmaster_fits.txt. Columns: Z, symbol, fit, a0, a1, a2, a3.\n";
+         << "# mcmaster_fits.txt: every fit of the elements McMaster lacks, and the fits McMaster's\n"
+         << "# table repeats from another region. Columns: Z, symbol, fit, a0, a1, a2, a3.\n";
     residuals << "# Residuals of the fits in xraylib_fits.txt at their " << points_per_fit
               << " points, log-spaced over each region.\n"
               << "# Columns: Z, symbol, fit, lowest and highest energy in keV, rms of ln(xraylib / fit),\n"
               << "# largest |fit / xraylib - 1|.\n";
 
-    for (const auto& element : fitted) {
-      const int z = element.atomic_number;
-      const auto& e = edges[z - 1].energies_kev;
-      // A region's bound: above an edge take the higher of Elam's and
-      // xraylib's energy, below one the lower, then keep the margin.
-      const auto above = [&](int slot, int shell) {
-        return std::max(e[slot], xraylib_edge(z, shell)) * (1 + edge_margin);
-      };
-      const auto below = [&](int slot, int shell) {
-        const double xrl = xraylib_edge(z, shell);
-        return (xrl > 0 ? std::min(e[slot], xrl) : e[slot]) * (1 - edge_margin);
-      };
-      for (int slot : {kavlor::edge_k, kavlor::edge_l1, kavlor::edge_l3, kavlor::edge_m1, kavlor::edge_m5}) {
-        if (e[slot] <= 0)
-          throw kavlor::data::TableError("elam_edges.txt: element " + std::to_string(z) +
-                                         " lacks an edge the fits need");
-      }
-      const double n_low = e[kavlor::edge_n1] * (1 + edge_margin) > lowest_energy_kev
-                               ? above(kavlor::edge_n1, N1_SHELL)
-                               : lowest_energy_kev;
-      const FitResult results[] = {
-          fit_region(CSb_Photo, z, "K", 4, above(kavlor::edge_k, K_SHELL), last_energy(CSb_Photo, z)),
-          fit_region(CSb_Photo, z, "L", 3, above(kavlor::edge_l1, L1_SHELL), below(kavlor::edge_k, K_SHELL)),
-          fit_region(CSb_Photo, z, "M", 2, above(kavlor::edge_m1, M1_SHELL),
-                     below(kavlor::edge_l3, L3_SHELL)),
-          fit_region(CSb_Photo, z, "N", 2, n_low, below(kavlor::edge_m5, M5_SHELL)),
-          fit_region(CSb_Rayl, z, "SC", 4, lowest_energy_kev, last_energy(CSb_Rayl, z)),
-          fit_region(CSb_Compt, z, "SI", 4, lowest_energy_kev, last_energy(CSb_Compt, z)),
-      };
-      std::string symbol = element.symbol;
+    for (int z = 1; z <= kavlor::data::element_count; ++z) {
+      std::string symbol = symbols[z - 1];
       while (!symbol.empty() && symbol.back() == ' ') symbol.pop_back();
-      for (const FitResult& r : results) {
+      const Regions regions{z, edges[z - 1].energies_kev};
+      for (int index = 0; index < kavlor::fit_count; ++index) {
+        if (!wanted[z - 1][index]) continue;
+        const FitResult r = regions.fit(index);
         fits << z << ' ' << symbol << ' ' << r.code;
         for (int k = 0; k < 4; ++k)
-          fits << ' ' << (k < static_cast<int>(r.terms.size()) ? shortest(r.terms[k]) : "0");
+          fits << ' '
+               << (k < static_cast<int>(r.terms.size()) ? kavlor::data::shortest_text(r.terms[k]) : "0");
         fits << '\n';
         char line[160];
         std::snprintf(line, sizeof line, "%d %s %s %.4f %.4f %.5f %.5f\n", z, symbol.c_str(), r.code.c_str(),

@@ -87,4 +87,10 @@ TextTable read_text_table(const std::filesystem::path& path) {
   return TextTable(text, path.string());
 }
 
+std::string shortest_text(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace kavlor::data

@@ -49,6 +49,9 @@ class TextTable {
   std::vector<TableRow> rows_;
 };
 
+// The shortest text that reads back as exactly `value` ("1.16", "2.5e-05").
+std::string shortest_text(double value);
+
 // Reads the whole file; throws TableError when it cannot be opened.
 TextTable read_text_table(const std::filesystem::path& path);
 

@@ -228,14 +228,12 @@ TEST_F(BundledDataTest, EmissionLinesBelongToTheirElementAndLieBelowItsKEdge) {
 TEST_F(BundledDataTest, PhotoelectricAbsorptionJumpsUpAcrossEveryEdgeAboveOneKev) {
   // Each region's fit meets the next one at the edge between them, so every
   // edge the program shows must be a step up: 0.01 % below against 0.01 %
-  // above. The one known exception is McMaster's own: for Z 61..69 its
-  // table repeats the M fit as the fit below M5, which therefore runs about
-  // ten times too high there (data/README.md, known limits).
-  const auto known_exception = [](int z, int slot) { return slot == edge_m5 && z >= 61 && z <= 69; };
+  // above. This holds at M5 of Z 61..69 too, whose fit below M5 comes from
+  // xraylib since McMaster's table only repeats the M fit there.
   for (int z = 1; z <= 92; ++z) {
     for (int slot = 0; slot < 12; ++slot) {
       const double edge = data().tables.edge_energies[z - 1][slot];
-      if (edge <= 1.0 || known_exception(z, slot)) continue;
+      if (edge <= 1.0) continue;
       SCOPED_TRACE(std::to_string(z) + " " + edge_codes[slot] + " at " + std::to_string(edge) + " keV");
       const auto photo = [&](double energy) {
         return element_photo_coefficient(data().tables, z,

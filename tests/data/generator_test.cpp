@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "test_support.hpp"
 #include "tools/data_set.hpp"
@@ -79,7 +81,21 @@ const DamagedTable damaged_tables[] = {
     {"mcmaster_fits.txt", "26 Fe ", nullptr,
      "element 26 (Fe) has no fits in data/mcmaster_fits.txt or data/xraylib_fits.txt"},
     {"xraylib_fits.txt", nullptr, "83 Bi N 1 2 0 0",
-     "data/xraylib_fits.txt line {line}: element 83 already has fits from another table"},
+     "data/xraylib_fits.txt line {line}: element 83's N fit is McMaster's own; only a fit that McMaster's "
+     "table repeats is replaced"},
+    {"xraylib_fits.txt", "61 Pm N ", nullptr,
+     "data/xraylib_fits.txt: element 61 has no N fit, and data/mcmaster_fits.txt repeats its M fit there"},
+    {"xraylib_jump_ratios.txt", nullptr, "82 Pb L1 1.2 1.16 1 2 0.1 0.01",
+     "data/xraylib_jump_ratios.txt line {line}: 'L1' is not an edge whose ratio is chosen (M1..M4, N1..N3)"},
+    {"xraylib_jump_ratios.txt", "82 Pb M4 ", "82 Pb M4 0.9 1.265 1 2 0.1 0.01",
+     "data/xraylib_jump_ratios.txt line {line}: jump ratio 0.9 is not above 1"},
+    {"xraylib_jump_ratios.txt", nullptr, "82 Pb M1 1.2 1.04 1 2 0.1 0.01",
+     "data/xraylib_jump_ratios.txt line {line}: a second M1 ratio of element 82"},
+    {"xraylib_jump_ratios.txt", nullptr, "3 Li M1 1.2 1.04 1 2 0.1 0.01",
+     "data/xraylib_jump_ratios.txt line {line}: element 3 has no M1 edge"},
+    {"xraylib_jump_ratios.txt", nullptr, "82 Pb M1 1.2",
+     "data/xraylib_jump_ratios.txt line {line}: 4 fields where 9 are expected"},
+    {"xraylib_jump_ratios.txt", nullptr, "", "data/xraylib_jump_ratios.txt: cannot be opened"},
     {"elam_edges.txt", nullptr, "82 Bi K 90527 4.5",
      "data/elam_edges.txt line {line}: symbol 'Bi' is not that of element 82 (Pb)"},
     {"elam_edges.txt", nullptr, "93 Np K 118678 4",
@@ -131,6 +147,34 @@ TEST(ReadDataSet, EveryDamagedTableIsRefusedWithItsPlace) {
       if (const auto at = message.find("{line}"); at != std::string::npos) message.replace(at, 6, line);
     }
     EXPECT_THROW_MSG(read_data_set("data"), TableError, message);
+  }
+}
+
+TEST(ReadDataSet, KeepsMcMastersCoefficientsExactlyAndReplacesOnlyTheFitsItsTableRepeats) {
+  const DataSet set = read_data_set(source_dir() / "data");
+  const TextTable mcmaster = read_text_table(source_dir() / "data" / "mcmaster_fits.txt");
+  const TextTable xraylib = read_text_table(source_dir() / "data" / "xraylib_fits.txt");
+  // Z 61..69 (Pm..Tm): McMaster's table gives the M fit again below M5.
+  std::vector<std::pair<int, std::string>> replaced;
+  for (const TableRow& row : xraylib.rows()) {
+    const int z = xraylib.integer(row, 0);
+    if (!set.elements[z - 1].fitted_to_xraylib) replaced.emplace_back(z, xraylib.text(row, 2));
+  }
+  const std::vector<std::pair<int, std::string>> repeated = {
+      {61, "N"}, {62, "N"}, {63, "N"}, {64, "N"}, {65, "N"}, {66, "N"}, {67, "N"}, {68, "N"}, {69, "N"}};
+  EXPECT_EQ(replaced, repeated);
+  for (const TableRow& row : mcmaster.rows()) {
+    const int z = mcmaster.integer(row, 0);
+    const std::string code = mcmaster.text(row, 2);
+    const int fit = static_cast<int>(
+        std::find(fit_codes.begin(), fit_codes.end(), (code + " ").substr(0, 2)) - fit_codes.begin());
+    ASSERT_LT(fit, fit_count);
+    const ElementData& element = set.elements[z - 1];
+    SCOPED_TRACE(std::to_string(z) + " " + code);
+    const bool is_repeat = std::find(repeated.begin(), repeated.end(), std::pair{z, code}) != repeated.end();
+    EXPECT_EQ(element.fit_from_xraylib[fit], is_repeat);
+    if (is_repeat) continue;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(element.fits[fit][k], mcmaster.number(row, 3 + k)) << "a" << k;
   }
 }
 

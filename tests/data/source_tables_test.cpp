@@ -1,6 +1,7 @@
-// The first two steps of tools/make-data.sh: exporting the Debian tables and
-// fitting the elements McMaster lacks reproduce the committed text of data/,
-// so that the committed param/ really follows from the named packages.
+// The first three steps of tools/make-data.sh: exporting the Debian tables,
+// fitting what McMaster lacks and choosing the jump ratios reproduce the
+// committed text of data/, so that the committed param/ really follows from
+// the named packages.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ TEST(ExportTables, GivesTheCommittedTablesAgain) {
 TEST(FitMissingElements, GivesTheCommittedFitsAgain) {
   const kavlor::testing::ScratchDirectory scratch;
   fs::create_directory("data");
-  for (const char* name : {"elam_elements.txt", "elam_edges.txt", "fitted_elements.txt"}) {
+  for (const char* name :
+       {"elam_elements.txt", "elam_edges.txt", "fitted_elements.txt", "mcmaster_fits.txt"}) {
     fs::copy(source_dir() / "data" / name, fs::path("data") / name);
   }
   ASSERT_EQ(run(quoted(KAVLOR_FIT_MISSING_ELEMENTS) + " data"), 0);
@@ -76,6 +78,22 @@ TEST(FitMissingElements, AMissingTableStopsItWithTheTablesName) {
   EXPECT_EQ(read_file_bytes("message.txt"),
             "fit_missing_elements: data/elam_elements.txt: cannot be opened\n");
   EXPECT_FALSE(fs::exists("data/xraylib_fits.txt"));
+}
+
+TEST(ChooseJumpRatios, GivesTheCommittedRatiosAgain) {
+  const kavlor::testing::ScratchDirectory scratch;
+  fs::copy(source_dir() / "data", "data");
+  fs::remove("data/xraylib_jump_ratios.txt");
+  ASSERT_EQ(run(quoted(KAVLOR_CHOOSE_JUMP_RATIOS) + " data"), 0);
+  expect_same_table("data/xraylib_jump_ratios.txt", source_dir() / "data" / "xraylib_jump_ratios.txt", 1e-9);
+}
+
+TEST(ChooseJumpRatios, AMissingTableStopsItWithTheTablesName) {
+  const kavlor::testing::ScratchDirectory scratch;
+  fs::create_directory("data");
+  EXPECT_NE(run(quoted(KAVLOR_CHOOSE_JUMP_RATIOS) + " data 2> message.txt"), 0);
+  EXPECT_EQ(read_file_bytes("message.txt"), "choose_jump_ratios: data/elam_elements.txt: cannot be opened\n");
+  EXPECT_FALSE(fs::exists("data/xraylib_jump_ratios.txt"));
 }
 
 }  // namespace
