@@ -38,6 +38,15 @@ inline std::string_view leading_characters(std::string_view text, std::size_t co
   return text.substr(0, end);
 }
 
+// The longest start of `text` of at most `bytes` bytes that ends with a
+// whole character: leading_bytes("a水", 3) -> "a".
+inline std::string_view leading_bytes(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  std::size_t end = bytes;
+  while (end > 0 && is_continuation_byte(text[end])) --end;
+  return text.substr(0, end);
+}
+
 // `text` cut or blank-filled to exactly `count` characters.
 inline std::string pad_characters(std::string_view text, std::size_t count) {
   const std::string_view kept = leading_characters(text, count);

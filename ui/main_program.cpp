@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/fixed_text.hpp"
+#include "core/utf8_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/events.hpp"
 #include "kit/graphics/windows.hpp"
@@ -152,8 +153,11 @@ void main_program(ProgramState& state) {
             break;
         }
       }
+      // The field's 30 characters may take more than the name's 72 bytes: the
+      // name keeps the whole characters that fit, and a blank at its end is
+      // none of it.
       if (message.first() == name_field)
-        state.substance.name = kit::WDialogGetString(name_field, name_length);
+        state.substance.name = pad(leading_bytes(kit::WDialogGetText(name_field), name_length), name_length);
     }
   }
   shut_down(state);

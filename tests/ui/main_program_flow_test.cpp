@@ -16,6 +16,7 @@
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
+#include "tests/ui/wide_name.hpp"
 #include "ui/program_banner.hpp"
 
 namespace kavlor::testing {
@@ -161,6 +162,9 @@ TEST_F(MainPanelFlow, NameIsReadWhenTheFieldChanges) {
       .check("name read", [&] { EXPECT_EQ(state->substance.name, pad("sea water", 72)); })
       .type(101, 1015, "")
       .check("name blank again", [&] { EXPECT_EQ(state->substance.name, std::string(72, ' ')); })
+      // 30 characters in 88 bytes: the 23 whole characters after "a" that fit, no part of the 24th.
+      .type(101, 1015, "a" + repeated("\u6c34", 29))
+      .check("a wide name", [&] { EXPECT_EQ(state->substance.name, "a" + repeated("\u6c34", 23) + "  "); })
       .click(101, 1002);
   EXPECT_EQ(run(std::move(script)).status, 0);
 }
