@@ -1,5 +1,8 @@
 #include "core/computation.hpp"
 
+#include <utility>
+
+#include "core/data_check.hpp"
 #include "core/data_files.hpp"
 
 namespace kavlor {
@@ -13,8 +16,14 @@ void load_data_and_compute(CoreState& state, const Substance& substance,
   apply_data_records(state.data_file_records, counts.coefficient_count, counts.edge_count,
                      state.cross_section_tables);
   read_scattering_file(state.data_file_buffer, state.data_file_records);
+  check_substance_data(substance, state.cross_section_tables, counts);
+  // Built aside and checked, so that a refused computation leaves the last results.
+  ResultArrays computed;
   build_grid_and_results(state.cross_section_tables, substance, additional_energies, state.energy_grid,
-                         state.result_arrays);
+                         computed);
+  check_coefficients(substance, state.cross_section_tables, computed);
+  state.result_arrays.energies = std::move(computed.energies);
+  state.result_arrays.coefficients = std::move(computed.coefficients);
 }
 
 }  // namespace kavlor

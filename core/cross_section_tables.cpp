@@ -44,24 +44,6 @@ static_assert(terms_of<decltype(CrossSectionTables::photo_fit_k)> == fit_term_co
               terms_of<decltype(CrossSectionTables::coherent_fit)> == fit_term_counts[4] &&
               terms_of<decltype(CrossSectionTables::incoherent_fit)> == fit_term_counts[5]);
 
-// The terms of fit `fit` (a position in fit_codes) of one atomic number.
-std::span<double> fit_terms(CrossSectionTables& tables, std::size_t fit, int index) {
-  switch (fit) {
-    case 0:
-      return tables.photo_fit_k[index];
-    case 1:
-      return tables.photo_fit_l[index];
-    case 2:
-      return tables.photo_fit_m[index];
-    case 3:
-      return tables.photo_fit_n[index];
-    case 4:
-      return tables.coherent_fit[index];
-    default:
-      return tables.incoherent_fit[index];
-  }
-}
-
 void apply_coefficient_record(const CoefficientRecord& record, int record_number,
                               CrossSectionTables& tables) {
   const std::string_view code = code_text(record.code);
@@ -75,13 +57,14 @@ void apply_coefficient_record(const CoefficientRecord& record, int record_number
                    " is outside 1..92");
     return;
   }
-  const auto terms = fit_terms(tables, fit, record.atomic_number - 1);
+  const auto terms = fit_terms(tables, static_cast<FitKind>(fit), record.atomic_number - 1);
   if (record.power < 0 || static_cast<std::size_t>(record.power) >= terms.size()) {
     report_skipped(coefficient_file_path, record_number, "power ", record.power, " is outside 0..",
                    terms.size() - 1, " of the \"", code, "\" fit");
     return;
   }
   terms[static_cast<std::size_t>(record.power)] = record.value;
+  tables.fits_named[record.atomic_number - 1] |= 1u << fit;
 }
 
 void apply_edge_record(const EdgeRecord& record, int record_number, CrossSectionTables& tables) {
@@ -111,6 +94,7 @@ void clear_cross_section_tables(CrossSectionTables& tables) {
   tables.incoherent_fit = {};
   tables.edge_energies = {};
   tables.jump_ratios = {};
+  tables.fits_named = {};
 }
 
 void apply_data_records(const DataFileRecords& records, int coefficient_count, int edge_count,

@@ -4,6 +4,8 @@
 // ln(E / keV); term k (index k) is the coefficient of (ln E)^k.
 
 #include <array>
+#include <span>
+#include <type_traits>
 
 #include "core/data_file_codes.hpp"
 #include "core/data_file_records.hpp"
@@ -27,6 +29,9 @@ enum EdgeSlot {
   edge_n3
 };
 
+// The six fits, in the order of fit_codes.
+enum FitKind { fit_k, fit_l, fit_m, fit_n, fit_coherent, fit_incoherent };
+
 template <int Terms>
 using FitTable = std::array<std::array<double, Terms>, max_elements>;
 
@@ -40,9 +45,35 @@ struct CrossSectionTables {
   std::array<std::array<double, edge_count_per_element>, max_elements> edge_energies{};  //!< keV, 0 = no edge
   std::array<std::array<double, edge_count_per_element>, max_elements> jump_ratios{};
   std::array<double, max_elements> conversion_factors{};  //!< divisor from a fitted value to cm^2/g
+  // Bit f set when a coefficient record named a term of fit f (FitKind) of
+  // the element: a fit whose terms are all 0 because no record exists is
+  // missing data, not a fit.
+  std::array<unsigned, max_elements> fits_named{};
 };
 
-// Every fit term, edge energy and jump ratio to 0; the conversion factors stay.
+// The terms of fit `fit` of the element at `index` (atomic number - 1);
+// `Tables` is CrossSectionTables, const or not.
+template <typename Tables>
+auto fit_terms(Tables& tables, FitKind fit, int index) {
+  using Term = std::conditional_t<std::is_const_v<Tables>, const double, double>;
+  switch (fit) {
+    case fit_k:
+      return std::span<Term>(tables.photo_fit_k[index]);
+    case fit_l:
+      return std::span<Term>(tables.photo_fit_l[index]);
+    case fit_m:
+      return std::span<Term>(tables.photo_fit_m[index]);
+    case fit_n:
+      return std::span<Term>(tables.photo_fit_n[index]);
+    case fit_coherent:
+      return std::span<Term>(tables.coherent_fit[index]);
+    default:
+      return std::span<Term>(tables.incoherent_fit[index]);
+  }
+}
+
+// Every fit term, edge energy, jump ratio and fits_named bit to 0; the
+// conversion factors stay.
 void clear_cross_section_tables(CrossSectionTables& tables);
 
 // Applies coefficient records 1..coefficient_count, then edge records

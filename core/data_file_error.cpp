@@ -26,4 +26,15 @@ DataFileError read_error(std::string_view path, std::string_view problem) {
   return DataFileError(DataFileError::Kind::read_error, "Read Error", text);
 }
 
+DataFileError missing_data_error(std::string_view files, std::string_view problem) {
+  std::string text = "ERROR: ";
+  text += files;
+  text += ' ';
+  text += problem;
+  text += '.';
+  text += '\r';
+  text += "PROGRAM TERMINATED!";
+  return DataFileError(DataFileError::Kind::missing_data, "Data Error", text);
+}
+
 }  // namespace kavlor

@@ -35,7 +35,8 @@ std::string missing_message(std::string_view path) {
 }
 
 // Hydrogen, oxygen and iron: conversion factors for 1..26, a few fits, the
-// iron K edge at 7.112 keV (its L edges and oxygen's K edge lie below 1 keV).
+// iron K edge at 7.112 keV (its L edges and the K edges of hydrogen and
+// oxygen lie below 1 keV).
 DataSetFiles small_data_set() {
   DataSetFiles files;
   for (int z = 1; z <= 26; ++z) files.add_param(z, 1.67 * z);
@@ -45,7 +46,7 @@ DataSetFiles small_data_set() {
     files.add_coefficient("SC", z, 0, 0.2 * z).add_coefficient("SC", z, 1, -1.2);
     files.add_coefficient("SI", z, 0, 0.1 * z).add_coefficient("SI", z, 2, -0.1);
   }
-  files.add_edge("K ", 8, 0.5317, 16.0).add_edge("K ", 26, 7.112, 8.1).add_edge("L3", 26, 0.7068, 3.4);
+  files.add_edge("K ", 1, 0.0136, 1.0).add_edge("K ", 8, 0.5317, 16.0).add_edge("K ", 26, 7.112, 8.1).add_edge("L3", 26, 0.7068, 3.4);
   files.add_line(26, 6.404).add_line(8, 0.525);
   files.add_scattering(26, {11.7695, 4.7611, 7.3573, 0.3072, 3.5222, 15.3535, 2.3045, 76.8805, 1.0369});
   return files;
@@ -78,7 +79,7 @@ TEST_F(Computation, CountsAndStoresTheRecordsOfEveryFile) {
       read_data_files(state.data_file_buffer, state.data_file_records, state.cross_section_tables);
   EXPECT_EQ(counts.param_count, 26);
   EXPECT_EQ(counts.coefficient_count, 24);
-  EXPECT_EQ(counts.edge_count, 3);
+  EXPECT_EQ(counts.edge_count, 4);
   EXPECT_EQ(counts.line_count, 2);
   EXPECT_EQ(state.cross_section_tables.conversion_factors[25], 1.67 * 26);
   EXPECT_EQ(state.data_file_records.line_records[1].value_1, 0.525);
@@ -292,10 +293,13 @@ TEST_F(Computation, ConversionFactorsBeyondAShorterParamFileKeepTheirEarlierValu
   EXPECT_EQ(state.cross_section_tables.conversion_factors[80], 1081.0);
   EXPECT_EQ(state.cross_section_tables.conversion_factors[91], 1092.0);
 
-  files.param.clear();  // an empty file is valid and changes no factor
+  // An empty file reads well and changes no factor, but a computation needs
+  // a record of its own for every element: the earlier factor is not used.
+  files.param.clear();
   testing::write_data_set(".", files);
-  load_data_and_compute(state, water, AdditionalEnergyList{});
+  EXPECT_EQ(read_data_files(state.data_file_records, state.cross_section_tables).param_count, 0);
   EXPECT_EQ(state.cross_section_tables.conversion_factors[0], 2001.0);
+  EXPECT_THROW(load_data_and_compute(state, water, AdditionalEnergyList{}), DataFileError);
 }
 
 TEST_F(Computation, ScatteringValuesAreClearedBeforeEveryRead) {

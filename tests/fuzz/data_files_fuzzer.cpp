@@ -7,10 +7,13 @@
 // Each input is read twice and the two must agree:
 //  - from memory, file by file, through the counting pass and the readers,
 //    checking that no count exceeds what the bytes can hold;
+//  - from memory on, the records applied and checked for what the substance
+//    needs (data_check.hpp), and the coefficients computed and checked;
 //  - as real files in a scratch param/, through load_data_and_compute for a
 //    fixed substance, which must then end with the same error text as the
-//    first failure from memory, or succeed with the same stored records and
-//    a sorted energy list of a plausible length.
+//    first failure from memory, or succeed with the same stored records, a
+//    sorted energy list of a plausible length and every coefficient at a
+//    positive energy finite and positive, whatever the bytes.
 // Any other exception, a crash or a sanitizer report is a finding.
 
 #include <unistd.h>
@@ -31,9 +34,11 @@
 #include <vector>
 
 #include "core/computation.hpp"
+#include "core/data_check.hpp"
 #include "core/data_file_error.hpp"
 #include "core/data_file_readers.hpp"
 #include "core/data_files.hpp"
+#include "core/energy_grid.hpp"
 #include "core/record_framing.hpp"
 #include "fuzz_check.hpp"
 
@@ -94,8 +99,10 @@ struct FirstFailure {
 void check_error_names_file(const DataFileError& error, std::string_view path) {
   const std::string_view message = error.what();
   FUZZ_CHECK_MSG(message.find(path) != std::string_view::npos, std::string(message));
-  const bool missing = error.kind() == DataFileError::Kind::missing_file;
-  FUZZ_CHECK_MSG(error.title() == (missing ? "Missing File" : "Read Error"), error.title());
+  const char* title = "Read Error";
+  if (error.kind() == DataFileError::Kind::missing_file) title = "Missing File";
+  if (error.kind() == DataFileError::Kind::missing_data) title = "Data Error";
+  FUZZ_CHECK_MSG(error.title() == title, error.title());
 }
 
 // Reads one file from memory; returns the records stored.
@@ -153,6 +160,31 @@ std::optional<FirstFailure> read_all_from_memory(const std::vector<Bytes>& files
       check_error_names_file(error, file_paths[file]);
       return FirstFailure{file, error.kind(), error.what()};
     }
+  }
+  return std::nullopt;
+}
+
+// What a computation does once the files are read, from the records in
+// memory: the first refusal of the checks, if any.
+std::optional<FirstFailure> check_from_memory(const kavlor::DataFileRecords& records,
+                                              kavlor::CrossSectionTables& tables,
+                                              const std::array<int, file_count>& stored,
+                                              const kavlor::Substance& substance,
+                                              const kavlor::AdditionalEnergyList& additional) {
+  kavlor::clear_cross_section_tables(tables);
+  kavlor::apply_data_records(records, stored[1], stored[2], tables);
+  try {
+    kavlor::check_substance_data(substance, tables,
+                                 kavlor::DataFileCounts{stored[0], stored[1], stored[2], stored[3]});
+    kavlor::EnergyGrid grid;
+    kavlor::ResultArrays results;
+    kavlor::build_grid_and_results(tables, substance, additional, grid, results);
+    kavlor::check_coefficients(substance, tables, results);
+  } catch (const DataFileError& error) {
+    FUZZ_CHECK(error.kind() == DataFileError::Kind::missing_data);
+    FUZZ_CHECK(error.title() == "Data Error");
+    FUZZ_CHECK_MSG(std::string_view(error.what()).find("param/") != std::string_view::npos, error.what());
+    return FirstFailure{file_count, error.kind(), error.what()};
   }
   return std::nullopt;
 }
@@ -287,6 +319,14 @@ void check_results(const kavlor::ResultArrays& results, const kavlor::Substance&
   FUZZ_CHECK(std::is_sorted(results.energies.begin(), results.energies.end()));
   FUZZ_CHECK(
       std::none_of(results.energies.begin(), results.energies.end(), [](float e) { return std::isnan(e); }));
+  // Energies of 0 or less have no coefficient worth the name (the fits meet
+  // ln 0); every other row holds finite, positive values whatever the bytes.
+  for (std::size_t h = 0; h < n; ++h)
+    if (results.energies[h] > 0.0f)
+      for (const float value : results.coefficients[h])
+        FUZZ_CHECK_MSG(
+            std::isfinite(value) && value > 0.0f,
+            "coefficient " + std::to_string(value) + " at " + std::to_string(results.energies[h]) + " keV");
 }
 
 }  // namespace
@@ -299,12 +339,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kavlor::DataFileRecords memory_records;
   kavlor::CrossSectionTables memory_tables;
   std::array<int, file_count> stored{};
-  const auto failure = read_all_from_memory(files, memory_records, memory_tables, stored);
+  const kavlor::Substance substance = test_substance();
+  const kavlor::AdditionalEnergyList additional = test_energies();
+  auto failure = read_all_from_memory(files, memory_records, memory_tables, stored);
+  if (!failure) failure = check_from_memory(memory_records, memory_tables, stored, substance, additional);
 
   write_files(files);
   kavlor::CoreState state;
-  const kavlor::Substance substance = test_substance();
-  const kavlor::AdditionalEnergyList additional = test_energies();
   try {
     const WorkingDirectory in_scratch(scratch_directory());
     kavlor::load_data_and_compute(state, substance, additional);
