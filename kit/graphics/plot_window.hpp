@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <string_view>
+#include <vector>
 
 #include "kit/graphics/drawing_surface.hpp"
 #include "kit/menu_template.hpp"
@@ -51,5 +52,9 @@ class PlotWindow : public QMainWindow, public DrawingSurface {
 
 // The window of `handle`, or null (for tests that look at the widgets).
 PlotWindow* plot_window(int handle);
+
+// The handles WindowCloseChild has closed, oldest first (for tests that look
+// at the order of closes; resets and close-down leave it alone).
+std::vector<int>& closed_window_log();
 
 }  // namespace kit

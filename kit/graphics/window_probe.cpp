@@ -17,6 +17,14 @@ PlotWindow& window_of(int handle) {
 
 }  // namespace
 
+std::vector<int> closed_windows() {
+  return closed_window_log();
+}
+
+void forget_closed_windows() {
+  closed_window_log().clear();
+}
+
 bool window_open(int handle) {
   return plot_window(handle) != nullptr;
 }

@@ -25,6 +25,13 @@ bool window_has_maximise_box(int handle);
 const Scene& window_scene(int handle);
 int window_picture_count(int handle);
 
+// The handles of the windows that WindowCloseChild closed since the last
+// forget_closed_windows, in the order of closing. The kit's reset and
+// close-down keep them (their own closing is not listed), so a test reads
+// them after a flow has ended.
+std::vector<int> closed_windows();
+void forget_closed_windows();
+
 // User actions: a click on a menu-bar command, on the close box; dragging the
 // frame to a new client size; the window system asking for a repaint.
 void choose_window_menu(int handle, int command);

@@ -27,6 +27,11 @@ int free_handle() {
 
 }  // namespace
 
+std::vector<int>& closed_window_log() {
+  static std::vector<int> log;
+  return log;
+}
+
 PlotWindow* plot_window(int handle) {
   const auto found = windows.find(handle);
   return found == windows.end() ? nullptr : found->second.get();
@@ -72,6 +77,7 @@ void WindowCloseChild(int handle) {
   if (screen_surface() == found->second.get()) set_screen_surface(nullptr);
   if (current_window == handle) current_window = 0;
   windows.erase(found);
+  closed_window_log().push_back(handle);
 }
 
 void close_all_child_windows() {

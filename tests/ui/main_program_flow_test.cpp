@@ -12,6 +12,7 @@
 #include "kit/dialogs.hpp"
 #include "kit/event_queue.hpp"
 #include "kit/events.hpp"
+#include "kit/graphics/window_probe.hpp"
 #include "kit/graphics/windows.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
@@ -170,17 +171,22 @@ TEST_F(MainPanelFlow, NameIsReadWhenTheFieldChanges) {
 }
 
 TEST_F(MainPanelFlow, ListedPlotWindowsAreClosedAtShutDown) {
+  // Listed out of handle order, so that last-listed-first differs from
+  // highest-handle-first.
+  std::vector<int> listed;
   Script script;
-  script.step("two plot windows listed", [&] {
-    for (int i = 0; i < 2; ++i) {
-      int handle = 0;
-      kit::WindowOpenChild(handle, 3, 200, 100, 30001, "Plot");
+  script.step("three plot windows listed", [&] {
+    std::vector<int> handles(3);
+    for (int& handle : handles) kit::WindowOpenChild(handle, 3, 200, 100, 30001, "Plot");
+    listed = {handles[1], handles[2], handles[0]};
+    for (const int handle : listed)
       state->plot_windows.handles[static_cast<std::size_t>(state->plot_windows.count++)] = handle;
-    }
   });
   script.click(101, 1002);
+  kit::testing::forget_closed_windows();
   EXPECT_EQ(run(std::move(script)).status, 0);
   EXPECT_EQ(state->plot_windows.count, 0);
+  EXPECT_EQ(kit::testing::closed_windows(), (std::vector<int>(listed.rbegin(), listed.rend())));
 }
 
 TEST_F(MainPanelFlow, AboutShowsTheBannerAndClosesWithOk) {

@@ -1,16 +1,20 @@
 // The PLOT buttons of the main dialog: each computes afresh, opens a plot
-// window on the table source and returns when the window is closed; at the
-// 20-window limit only the limit message appears.
+// window on the table source, shows its values and returns when the window
+// is closed; at the 20-window limit only the limit message appears.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "kit/graphics/eps_writer.hpp"
+#include "kit/graphics/hardcopy.hpp"
+#include "kit/graphics/scene_capture.hpp"
 #include "kit/graphics/window_probe.hpp"
 #include "kit/graphics/windows.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
+#include "ui/plot/draw_plot.hpp"
 
 namespace kavlor::testing {
 namespace {
@@ -28,19 +32,35 @@ using PanelButtonsFlow = ProgramFlow;
 struct PlotCase {
   const char* button_name;
   int button;
+  ResultTableKind kind;
   int table_columns;
 };
 
+constexpr float density_g_cm3 = 2.5f;
+
+// What the plot of `kind` must show at the energies of `results`: the four
+// coefficients, or 1 / (total coefficient x density) in single precision.
+PlotColumns expected_columns(ResultTableKind kind, const ResultArrays& results) {
+  const std::size_t columns = kind == ResultTableKind::coefficients ? 4 : 1;
+  PlotColumns y(columns);
+  for (std::size_t j = 0; j < columns; ++j)
+    for (const auto& row : results.coefficients)
+      y[j].push_back(columns == 4 ? row[j] : 1.0f / (row[3] * density_g_cm3));
+  return y;
+}
+
 TEST_F(PanelButtonsFlow, PlotButtonsShowTheTableSourceInAPlotWindow) {
-  const PlotCase cases[] = {{"coefficient PLOT", 1001, 4}, {"mean-free-path PLOT", 1022, 1}};
+  const PlotCase cases[] = {{"coefficient PLOT", 1001, ResultTableKind::coefficients, 4},
+                            {"mean-free-path PLOT", 1022, ResultTableKind::mean_free_path, 1}};
   for (const PlotCase& c : cases) {
     SCOPED_TRACE(c.button_name);
     state = std::make_unique<ProgramState>();
     int handle = 0;
     bool was_open = false;
+    std::string shown;  // the window's picture, as EPS text
     Script script;
     define_water(script)
-        .type(101, 1018, "1")
+        .type(101, 1018, "2.5")
         .click(101, c.button)
         .check("a plot window on the table source",
                [&] {
@@ -48,8 +68,14 @@ TEST_F(PanelButtonsFlow, PlotButtonsShowTheTableSourceInAPlotWindow) {
                  handle = state->plot_windows.handles[0];
                  was_open = kit::testing::window_open(handle);
                  EXPECT_EQ(kit::testing::window_title(handle), "Plot");
-                 EXPECT_EQ(state->table_source.columns(), c.table_columns);
-                 EXPECT_EQ(state->table_source.rows(), 25);
+                 ASSERT_EQ(state->table_source.columns(), c.table_columns);
+                 ASSERT_EQ(state->table_source.rows(), 25);
+                 const PlotColumns y = expected_columns(c.kind, state->core.result_arrays);
+                 for (int j = 1; j <= c.table_columns; ++j)
+                   for (int i = 1; i <= 25; ++i)
+                     EXPECT_EQ(state->table_source.value(i, j), y[j - 1][i - 1])
+                         << "row " << i << ", column " << j;
+                 shown = kit::write_eps(kit::testing::window_scene(handle));
                })
         .step("Exit in the plot window", [&] { kit::testing::choose_window_menu(handle, exit_command); })
         .check("the window is gone", [&] { EXPECT_EQ(state->plot_windows.count, 0); })
@@ -58,6 +84,14 @@ TEST_F(PanelButtonsFlow, PlotButtonsShowTheTableSourceInAPlotWindow) {
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(was_open);
     EXPECT_TRUE(result.messages.empty());
+
+    // The window showed the plot of those values over the computed energies.
+    const ResultArrays& results = state->core.result_arrays;
+    const PlotColumns y = expected_columns(c.kind, results);
+    kit::reset_graphics("");
+    kit::SceneCapture capture;
+    draw_plot(c.kind, PlotColumns(y.size(), results.energies), y, state->substance);
+    EXPECT_EQ(shown, kit::write_eps(capture.scene()));
   }
 }
 

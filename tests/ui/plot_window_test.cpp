@@ -20,6 +20,7 @@
 #include "kit/testing.hpp"
 #include "test_support.hpp"
 #include "tests/ui/plot_test_substance.hpp"
+#include "ui/main_panel.hpp"
 
 namespace kavlor {
 namespace {
@@ -289,9 +290,10 @@ TEST_F(PlotWindowFlow, AResizeRedrawsTheWholePictureAtTheNewSizeAndARepaintDoesN
 
 TEST_F(PlotWindowFlow, TheMainDialogsEventsAreDiscardedWhileTheWindowRuns) {
   Script script;
-  script.step("the main dialog's Esc, a PLOT button and a field change", [] {
+  script.step("the main dialog's Esc, both PLOT buttons and a field change", [] {
     kit::post_event(kit::PushButton, 101, 2, 0);
-    kit::post_event(kit::PushButton, 101, 1021, 0);
+    kit::post_event(kit::PushButton, 101, main_panel::coefficient_plot, 0);
+    kit::post_event(kit::PushButton, 101, main_panel::mean_free_path_plot, 0);
     kit::post_event(kit::FieldChanged, 101, 1001, 1002);
     kit::post_event(kit::MenuSelect, 0, 4242, 0);  // a menu command the window does not have
   });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -227,22 +228,36 @@ TEST_F(ResultTableFlow, MeanFreePathFollowsTheDensityOfEachClick) {
                      water_composition, results);
 }
 
-TEST_F(ResultTableFlow, DensityZeroShowsOnlyItsMessage) {
-  for (int button : {1028, 1022}) {
-    SCOPED_TRACE("button " + std::to_string(button));
-    state = std::make_unique<ProgramState>();
-    Script script;
-    define_water(script)
-        .click(101, button)
-        .check("no result dialog", [] { EXPECT_FALSE(kit::testing::dialog_loaded(106)); })
-        .click(101, 1002);
-    const FlowResult result = run(std::move(script));
-    EXPECT_EQ(result.status, 0);
-    ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(message_summary(result.messages[0]), "Error!|density cannot be 0!");
-    EXPECT_EQ(result.messages[0].icon, kit::ExclamationIcon);
-    EXPECT_EQ(result.messages[0].buttons, kit::OkOnly);
-  }
+// The density field as the panel starts it, zero of either sign, and emptied:
+// an empty field gives no density at all and is refused like a zero.
+TEST_F(ResultTableFlow, DensityZeroOrNoneShowsOnlyItsMessage) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> typed;  // nullopt: the field is never touched
+  };
+  const Case cases[] = {{"untouched", std::nullopt}, {"0", "0"}, {"-0", "-0"}, {"emptied", ""}};
+  for (const Case& c : cases)
+    for (int button : {1028, 1022}) {
+      SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(button));
+      state = std::make_unique<ProgramState>();
+      Script script;
+      define_water(script);
+      if (c.typed) script.type(101, 1018, *c.typed);
+      script.click(101, button)
+          .check("no result dialog, no plot window",
+                 [&] {
+                   EXPECT_FALSE(kit::testing::dialog_loaded(106));
+                   EXPECT_EQ(state->plot_windows.count, 0);
+                   EXPECT_TRUE(state->table_source.empty());
+                 })
+          .click(101, 1002);
+      const FlowResult result = run(std::move(script));
+      EXPECT_EQ(result.status, 0);
+      ASSERT_EQ(result.messages.size(), 1u);
+      EXPECT_EQ(message_summary(result.messages[0]), "Error!|density cannot be 0!");
+      EXPECT_EQ(result.messages[0].icon, kit::ExclamationIcon);
+      EXPECT_EQ(result.messages[0].buttons, kit::OkOnly);
+    }
 }
 
 struct FileNameCase {
