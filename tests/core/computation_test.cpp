@@ -46,7 +46,10 @@ DataSetFiles small_data_set() {
     files.add_coefficient("SC", z, 0, 0.2 * z).add_coefficient("SC", z, 1, -1.2);
     files.add_coefficient("SI", z, 0, 0.1 * z).add_coefficient("SI", z, 2, -0.1);
   }
-  files.add_edge("K ", 1, 0.0136, 1.0).add_edge("K ", 8, 0.5317, 16.0).add_edge("K ", 26, 7.112, 8.1).add_edge("L3", 26, 0.7068, 3.4);
+  files.add_edge("K ", 1, 0.0136, 1.0)
+      .add_edge("K ", 8, 0.5317, 16.0)
+      .add_edge("K ", 26, 7.112, 8.1)
+      .add_edge("L3", 26, 0.7068, 3.4);
   files.add_line(26, 6.404).add_line(8, 0.525);
   files.add_scattering(26, {11.7695, 4.7611, 7.3573, 0.3072, 3.5222, 15.3535, 2.3045, 76.8805, 1.0369});
   return files;
