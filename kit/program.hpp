@@ -14,6 +14,11 @@ void close_down_kit();
 
 // Thrown by end_program; main catches it and returns its status, so a test
 // can run a whole flow in-process.
+//
+// Deliberately not a std::exception: it is the program's orderly end (status
+// 0 as often as not), not an error, so no `catch (const std::exception&)`
+// that reports failures (main's, a test's) may take it by accident. Only the
+// places that end a run catch it, by name.
 struct ProgramEnd {
   int status = 0;
 };
