@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "resources/ids/result_dialogs.hpp"
+
 namespace kavlor {
 
 // Columns of a coefficient row, all cm^2/g, in the order of the description.
@@ -17,9 +19,6 @@ using CoefficientRow = std::array<float, coefficient_column_count>;
 
 // What a table source holds; none before the first table and after a clear.
 enum class ResultTableKind { none, coefficients, mean_free_path };
-
-inline constexpr int coefficient_dialog_id = 113;
-inline constexpr int mean_free_path_dialog_id = 106;
 
 struct ResultColumn {
   std::string_view heading;  //!< the text file's column heading
@@ -52,13 +51,13 @@ static_assert(mean_free_path_columns.size() <= max_result_columns);
 
 inline constexpr ResultTableShape no_table_shape{ResultTableKind::none, 0, "", "", "", {}};
 inline constexpr ResultTableShape coefficient_table_shape{ResultTableKind::coefficients,
-                                                          coefficient_dialog_id,
+                                                          result_dialogs::coefficient_dialog,
                                                           "ATTENUATION COEFFICIENTS",
                                                           "Mass Attenuation Coeff. [cm^2/g]",
                                                           "",
                                                           coefficient_columns};
 inline constexpr ResultTableShape mean_free_path_table_shape{ResultTableKind::mean_free_path,
-                                                             mean_free_path_dialog_id,
+                                                             result_dialogs::mean_free_path_dialog,
                                                              "MEAN FREE PATH",
                                                              "Mean Free Path [cm]",
                                                              "_MFP",

@@ -17,6 +17,10 @@ inline constexpr int Resize = 8;
 inline constexpr int CloseRequest = 9;   //!< a plot window's close box
 inline constexpr int FieldChanged = 10;  //!< first: field changed or left; second: field with the focus
 
+// Push buttons every dialog template has by these ids.
+inline constexpr int OkButton = 1;
+inline constexpr int CancelButton = 2;  //!< no template has one: Esc and the close box send it
+
 // The record of 16 integers that comes with an event; the program reads the
 // first three only.
 struct Message {

@@ -79,7 +79,7 @@ float WGridGetCellReal(int field, int column, int row) {
 int WInfoGridCell(int field, int column, int row, int code) {
   auto* grid = grid_of("WInfoGridCell", field);
   if (grid == nullptr) return 0;
-  if (code != 1) {
+  if (code != CellHoldsValue) {
     detail::record_error("WInfoGridCell: unknown code " + std::to_string(code));
     return 0;
   }
@@ -98,9 +98,9 @@ int query_grid_info(int field, int code) {
   auto* grid = grid_of("query_grid_info", field);
   if (grid == nullptr) return 0;
   switch (code) {
-    case 3:
+    case GridRowsInUse:
       return grid->rowCount();
-    case 5:
+    case GridCurrentRow:
       return grid->current_row();
     default:
       detail::record_error("query_grid_info: unknown code " + std::to_string(code));

@@ -373,12 +373,12 @@ void KitDialog::button_pressed(int id) {
 
 // Esc: a modeless dialog stays open and tells the program, which unloads it.
 void KitDialog::reject() {
-  button_pressed(2);
+  button_pressed(CancelButton);
 }
 
 void KitDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
-  button_pressed(2);
+  button_pressed(CancelButton);
 }
 
 std::vector<KitDialog*>& loaded_dialogs() {

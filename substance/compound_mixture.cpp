@@ -6,7 +6,9 @@
 
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
+#include "kit/events.hpp"
 #include "kit/grids.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/element_mixture.hpp"
 #include "substance/element_tables.hpp"
 #include "substance/formula_parser.hpp"
@@ -17,7 +19,7 @@ namespace kavlor {
 
 namespace {
 
-constexpr int compound_dialog = 107;
+using namespace definition_dialogs;
 
 // The element entries being built, aside from the substance until every row
 // has been merged.
@@ -67,9 +69,9 @@ void define_compound_mixture(Substance& substance, MixtureInput& input, bool& ok
   const int count = ask_compound_count(input);
   if (count <= 0) return;
 
-  show_input_dialog(compound_dialog);
+  show_input_dialog(compound_mixture_dialog);
   kit::WGridRows(composition_grid, count);
-  if (wait_for_ok_or_cancel(compound_dialog) == cancel_button) {
+  if (wait_for_ok_or_cancel(compound_mixture_dialog) == kit::CancelButton) {
     kit::WDialogUnload();
     return;
   }

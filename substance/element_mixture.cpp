@@ -6,7 +6,9 @@
 
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
+#include "kit/events.hpp"
 #include "kit/grids.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/element_tables.hpp"
 #include "substance/input_dialog.hpp"
 #include "substance/input_messages.hpp"
@@ -15,16 +17,13 @@ namespace kavlor {
 
 namespace {
 
-constexpr int count_dialog = 102;
-constexpr int count_label = 1003;
-constexpr int count_field = 1004;
-constexpr int composition_dialog = 103;
+using namespace definition_dialogs;
 
 int ask_count(std::string_view label, std::string_view out_of_range_text, int& kept_count) {
   show_input_dialog(count_dialog);
-  kit::WDialogPutString(count_label, label);
+  kit::WDialogPutString(prompt_label, label);
   for (;;) {
-    if (wait_for_ok_or_cancel(count_dialog) == cancel_button) {
+    if (wait_for_ok_or_cancel(count_dialog) == kit::CancelButton) {
       kit::WDialogUnload();
       return 0;
     }
@@ -55,9 +54,9 @@ void define_element_mixture(Substance& substance, MixtureInput& input, bool& ok)
   const int count = ask_element_count(input);
   if (count <= 0) return;
 
-  show_input_dialog(composition_dialog);
+  show_input_dialog(element_mixture_dialog);
   kit::WGridRows(composition_grid, count);
-  if (wait_for_ok_or_cancel(composition_dialog) == cancel_button) {
+  if (wait_for_ok_or_cancel(element_mixture_dialog) == kit::CancelButton) {
     kit::WDialogUnload();
     return;
   }

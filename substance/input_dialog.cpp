@@ -5,6 +5,7 @@
 #include "kit/events.hpp"
 #include "kit/grids.hpp"
 #include "kit/messages.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/input_messages.hpp"
 
 namespace kavlor {
@@ -20,7 +21,7 @@ int wait_for_ok_or_cancel(int dialog_id) {
     kit::WDialogSelect(dialog_id);
     int type = 0;
     kit::wait_for_message(type, message);
-    if (type == kit::PushButton && (message.first() == ok_button || message.first() == cancel_button))
+    if (type == kit::PushButton && (message.first() == kit::OkButton || message.first() == kit::CancelButton))
       return message.first();
   }
 }
@@ -30,15 +31,13 @@ void show_input_error(std::string_view text) {
 }
 
 CompositionRow read_composition_row(int row, std::size_t text_length) {
-  constexpr int text_column = 1;
-  constexpr int fraction_column = 2;
-  constexpr int holds_value = 1;
+  using namespace definition_dialogs;
   CompositionRow read{pad("", text_length), 0.0f};
-  if (kit::WInfoGridCell(composition_grid, text_column, row, holds_value) == 1) {
+  if (kit::WInfoGridCell(composition_grid, text_column, row, kit::CellHoldsValue) == 1) {
     read.text = kit::WGridGetCellText(composition_grid, text_column, row);
     if (read.text.size() < text_length) read.text.resize(text_length, ' ');
   }
-  if (kit::WInfoGridCell(composition_grid, fraction_column, row, holds_value) == 1) {
+  if (kit::WInfoGridCell(composition_grid, fraction_column, row, kit::CellHoldsValue) == 1) {
     const float value = kit::WGridGetCellReal(composition_grid, fraction_column, row);
     if (value != kit::undefined_real) read.weight_fraction = value;
   }

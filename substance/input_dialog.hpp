@@ -14,15 +14,13 @@
 
 namespace kavlor {
 
-inline constexpr int ok_button = 1;
-inline constexpr int cancel_button = 2;  //!< Esc and the close box; no dialog has a Cancel button
-
 // Loads dialog `dialog_id` (it becomes current) and shows it centred,
 // modeless, with no field focused.
 void show_input_dialog(int dialog_id);
 
 // Makes `dialog_id` current and waits, discarding every event but push
-// button 1 or 2; returns that button.
+// button kit::OkButton or kit::CancelButton (Esc and the close box); returns
+// that button.
 int wait_for_ok_or_cancel(int dialog_id);
 
 // The stop-icon "ERROR" message box with the OK button only.
@@ -38,8 +36,6 @@ struct CompositionRow {
   float weight_fraction = 0.0f;
 };
 CompositionRow read_composition_row(int row, std::size_t text_length);
-
-inline constexpr int composition_grid = 1005;
 
 // True when the weight fractions of a mixture, which sum to `sum`, can be
 // scaled to sum 1: `sum` is a normal positive number. Fractions that vanish

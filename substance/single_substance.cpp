@@ -6,6 +6,8 @@
 
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
+#include "kit/events.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/element_tables.hpp"
 #include "substance/formula_parser.hpp"
 #include "substance/input_dialog.hpp"
@@ -15,12 +17,7 @@ namespace kavlor {
 
 namespace {
 
-constexpr int atomic_number_dialog = 108;
-constexpr int atomic_number_field = 1016;
-constexpr int symbol_dialog = 109;
-constexpr int symbol_field = 1017;
-constexpr int formula_dialog = 110;
-constexpr int formula_field = 1014;
+using namespace definition_dialogs;
 
 void set_single_element(Substance& substance, int atomic_number, std::string symbol) {
   substance.element_count = 1;
@@ -35,7 +32,7 @@ template <typename Accept>
 bool run_input_dialog(int dialog_id, Accept accept) {
   show_input_dialog(dialog_id);
   for (;;) {
-    if (wait_for_ok_or_cancel(dialog_id) == cancel_button) {
+    if (wait_for_ok_or_cancel(dialog_id) == kit::CancelButton) {
       kit::WDialogUnload();
       return false;
     }

@@ -12,23 +12,11 @@
 #include "kit/events.hpp"
 #include "kit/grids.hpp"
 #include "kit/messages.hpp"
+#include "resources/ids/energy_dialog.hpp"
 #include "ui/energy_text.hpp"
 
 namespace kavlor {
 namespace {
-
-constexpr int energy_dialog = 119;
-constexpr int energy_grid = 1005;
-constexpr int id_column = 1;
-constexpr int energy_column = 2;
-constexpr int ok_button = 1;
-constexpr int add_button = 1046;
-constexpr int remove_button = 1047;
-constexpr int grid_rows = 100;  //!< the grid's declared maximum
-
-constexpr int rows_in_use = 3;  // query_grid_info codes
-constexpr int current_row = 5;
-constexpr int holds_value = 1;  // WInfoGridCell code
 
 // The list's storage always has room for every energy it may hold.
 void ensure_storage(AdditionalEnergyList& list) {
@@ -59,7 +47,7 @@ void report_not_positive(int left_out) {
 
 // The row of the grid's current cell; row 1 when the grid names none.
 int row_of_current_cell() {
-  return std::max(1, kit::query_grid_info(energy_grid, current_row));
+  return std::max(1, kit::query_grid_info(energy_dialog::grid, kit::GridCurrentRow));
 }
 
 // Appends the energy cells of rows 1..rows that hold a value above 0, in row
@@ -69,9 +57,10 @@ void append_grid_energies(AdditionalEnergyList& list, int rows) {
   int not_positive = 0;
   int beyond_limit = 0;
   for (int row = 1; row <= rows; ++row) {
-    if (kit::WInfoGridCell(energy_grid, energy_column, row, holds_value) != 1) continue;
+    if (kit::WInfoGridCell(energy_dialog::grid, energy_dialog::energy_column, row, kit::CellHoldsValue) != 1)
+      continue;
     // 0 typed, or a negative brought to the column's lowest value, 0.
-    const float energy_kev = kit::WGridGetCellReal(energy_grid, energy_column, row);
+    const float energy_kev = kit::WGridGetCellReal(energy_dialog::grid, energy_dialog::energy_column, row);
     if (!(energy_kev > 0.0f))
       ++not_positive;
     else if (list.count < max_additional_energies)
@@ -86,45 +75,49 @@ void append_grid_energies(AdditionalEnergyList& list, int rows) {
 }  // namespace
 
 void enter_additional_energies(AdditionalEnergyList& list) {
-  kit::WDialogLoad(energy_dialog);
+  kit::WDialogLoad(energy_dialog::dialog);
   kit::WDialogShow(-1, -1, 0, kit::Modeless);
   int row_counter = 1;
-  kit::WGridRows(energy_grid, 1);
-  kit::WGridPutCellInteger(energy_grid, id_column, 1, 1);
+  kit::WGridRows(energy_dialog::grid, 1);
+  kit::WGridPutCellInteger(energy_dialog::grid, energy_dialog::id_column, 1, 1);
 
   for (;;) {
-    kit::WDialogFieldState(remove_button, kit::query_grid_info(energy_grid, rows_in_use) > 1 ? 1 : 0);
-    kit::WDialogFieldState(ok_button,
-                           kit::WInfoGridCell(energy_grid, energy_column, 1, holds_value) == 1 ? 1 : 0);
+    kit::WDialogFieldState(energy_dialog::remove_button,
+                           kit::query_grid_info(energy_dialog::grid, kit::GridRowsInUse) > 1 ? 1 : 0);
+    kit::WDialogFieldState(
+        kit::OkButton,
+        kit::WInfoGridCell(energy_dialog::grid, energy_dialog::energy_column, 1, kit::CellHoldsValue) == 1
+            ? 1
+            : 0);
     int type = 0;
     kit::Message message;
     kit::wait_for_message(type, message);
     if (type != kit::PushButton) continue;
 
     switch (message.first()) {
-      case ok_button:
+      case kit::OkButton:
         append_grid_energies(list, row_counter);
         kit::WDialogUnload();
         return;
       case 2:  // Esc or a close box: nothing is appended
         kit::WDialogUnload();
         return;
-      case add_button: {
+      case energy_dialog::add_button: {
         // A full grid takes no further row.
-        if (kit::query_grid_info(energy_grid, rows_in_use) >= grid_rows) break;
+        if (kit::query_grid_info(energy_dialog::grid, kit::GridRowsInUse) >= energy_dialog::grid_rows) break;
         const int row = row_of_current_cell();
-        kit::WGridInsertRows(energy_grid, row, 1);
+        kit::WGridInsertRows(energy_dialog::grid, row, 1);
         ++row_counter;
         // The ID labels the row with the number of rows after the insertion;
         // no other ID is renumbered.
-        kit::WGridPutCellInteger(energy_grid, id_column, row, row_counter);
+        kit::WGridPutCellInteger(energy_dialog::grid, energy_dialog::id_column, row, row_counter);
         break;
       }
-      case remove_button:
+      case energy_dialog::remove_button:
         // "Remove" is disabled on a single row; the check keeps the last row
         // whatever sends the button's event.
-        if (kit::query_grid_info(energy_grid, rows_in_use) <= 1) break;
-        kit::WGridDeleteRows(energy_grid, row_of_current_cell(), 1);
+        if (kit::query_grid_info(energy_dialog::grid, kit::GridRowsInUse) <= 1) break;
+        kit::WGridDeleteRows(energy_dialog::grid, row_of_current_cell(), 1);
         if (row_counter > 1) --row_counter;
         break;
       default:

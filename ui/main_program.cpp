@@ -44,7 +44,7 @@ constexpr std::array result_controls = {
 void start_up(ProgramState& state) {
   kit::initialise_kit(" ");
   kit::WindowStyle frame;  // the kit's frame window, hidden for the whole run
-  frame.flags = 128;
+  frame.flags = kit::WindowHidden;
   kit::WindowOpen(frame);
   kit::WDialogLoad(dialog);
   kit::WDialogTitle(program_title);

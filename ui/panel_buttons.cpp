@@ -82,13 +82,11 @@ void handle_panel_button(ProgramState& state, int button_id) {
 }
 
 void show_about_dialog() {
-  constexpr int about_dialog = 122;
-  constexpr int banner_field = 1008;
-  kit::WDialogLoad(about_dialog);
+  kit::WDialogLoad(about_dialog::dialog);
   kit::WDialogTitle("About " + std::string(program_title));
-  kit::WDialogPutString(banner_field, trim_trailing(program_banner()));
+  kit::WDialogPutString(about_dialog::banner_field, trim_trailing(program_banner()));
   kit::WDialogShow(-1, -1, 0, kit::Modal);
-  kit::WDialogSelect(about_dialog);
+  kit::WDialogSelect(about_dialog::dialog);
   kit::WDialogUnload();
 }
 

@@ -10,32 +10,31 @@
 #include "kit/graphics/replace_file.hpp"
 #include "kit/grids.hpp"
 #include "kit/messages.hpp"
+#include "resources/ids/result_dialogs.hpp"
 #include "ui/result_file_name.hpp"
 #include "ui/result_text.hpp"
 
 namespace kavlor {
 namespace {
 
-constexpr int ok_button = 1;
-constexpr int hard_copy_button = 1035;
-constexpr int substance_field = 1023;
-constexpr int value_grid = 1005;
-constexpr int composition_grid = 1036;
+using namespace result_dialogs;
 
 void fill_grids(const Substance& substance, const TableSource& table_source, const ResultArrays& results) {
   // Every row is offered; the grid keeps the first 100 and ignores the rest.
   const int rows = std::min(table_source.rows(), static_cast<int>(results.energies.size()));
   kit::WGridRows(value_grid, rows);
   for (int row = 1; row <= rows; ++row) {
-    kit::WGridPutCellReal(value_grid, 1, row, results.energies[static_cast<std::size_t>(row) - 1]);
+    kit::WGridPutCellReal(value_grid, energy_column, row,
+                          results.energies[static_cast<std::size_t>(row) - 1]);
     for (int column = 1; column <= table_source.columns(); ++column)
-      kit::WGridPutCellReal(value_grid, column + 1, row, table_source.value(row, column));
+      kit::WGridPutCellReal(value_grid, energy_column + column, row, table_source.value(row, column));
   }
   kit::WGridRows(composition_grid, substance.element_count);
   for (int entry = 1; entry <= substance.element_count; ++entry) {
     const std::size_t index = static_cast<std::size_t>(entry) - 1;
-    kit::WGridPutCellString(composition_grid, 1, entry, pad(substance.symbols[index], symbol_length));
-    kit::WGridPutCellReal(composition_grid, 2, entry, substance.weight_fractions[index]);
+    kit::WGridPutCellString(composition_grid, symbol_column, entry,
+                            pad(substance.symbols[index], symbol_length));
+    kit::WGridPutCellReal(composition_grid, fraction_column, entry, substance.weight_fractions[index]);
   }
 }
 
@@ -55,7 +54,7 @@ void show_result_table(const Substance& substance, const TableSource& table_sour
     kit::wait_for_message(type, message);
     if (type != kit::PushButton) continue;
     if (message.first() == hard_copy_button) write_result_text_file(substance, table_source, results);
-    if (message.first() == ok_button || message.first() == 2) break;  // 2: Esc or a close box
+    if (message.first() == kit::OkButton || message.first() == kit::CancelButton) break;
   }
   kit::WDialogUnload();
 }

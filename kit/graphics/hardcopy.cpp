@@ -11,12 +11,9 @@
 namespace kit {
 namespace {
 
-constexpr int postscript_driver = 2;
-constexpr int encapsulated_option = 22;
-
 struct HardcopySettings {
-  int driver = postscript_driver;
-  std::map<int, int> options{{encapsulated_option, 1}};
+  int driver = PostScriptDriver;
+  std::map<int, int> options{{EncapsulatedOption, 1}};
 };
 
 class HardcopySurface : public DrawingSurface {
@@ -34,8 +31,8 @@ std::string last_error;
 void finish() {
   set_hardcopy_surface(nullptr, false);
   if (!file_name) return;
-  const bool encapsulated = settings.options[encapsulated_option] != 0;
-  if (settings.driver != postscript_driver)
+  const bool encapsulated = settings.options[EncapsulatedOption] != 0;
+  if (settings.driver != PostScriptDriver)
     last_error = "Cannot write " + *file_name + ": hard-copy driver " + std::to_string(settings.driver) +
                  " is not available";
   else
@@ -48,7 +45,7 @@ void finish() {
 }  // namespace
 
 void select_hardcopy_driver(int request, int driver) {
-  if (request == 1) settings.driver = driver;
+  if (request == ChooseDriver) settings.driver = driver;
 }
 
 void set_hardcopy_option(int option, int value) {

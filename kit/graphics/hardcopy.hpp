@@ -1,7 +1,8 @@
 #pragma once
 // Hard copy: a drawing written to a file by the PostScript driver.
 //
-//   select_hardcopy_driver(1, 2);  set_hardcopy_option(22, 2);  reset_graphics("HP");
+//   select_hardcopy_driver(ChooseDriver, PostScriptDriver);
+//   set_hardcopy_option(EncapsulatedOption, 2);  reset_graphics("HP");
 //   IGrHardCopy("Water.EPS");  ... draw ...  IGrHardCopy("S");  reset_graphics("P");
 //   if (!kit::hardcopy_error().empty()) ... the file was not written
 
@@ -10,11 +11,17 @@
 
 namespace kit {
 
-// Request 1 chooses driver `driver`; 2 is the PostScript driver, the only one.
+inline constexpr int ChooseDriver = 1;      //!< select_hardcopy_driver's request
+inline constexpr int PostScriptDriver = 2;  //!< the only driver
+// Hard-copy options.
+inline constexpr int HardcopyOption13 = 13;    //!< kept, changes nothing here
+inline constexpr int EncapsulatedOption = 22;  //!< not 0: Encapsulated PostScript (the default)
+
+// Request ChooseDriver chooses driver `driver`.
 void select_hardcopy_driver(int request, int driver);
 
-// Option 22 not 0: Encapsulated PostScript (the default); 0: PostScript with
-// a page eject. Other options are kept and change nothing.
+// EncapsulatedOption 0: PostScript with a page eject. Other options are
+// kept and change nothing.
 void set_hardcopy_option(int option, int value);
 
 // Every graphics setting back to the kit's defaults. "H": drawing goes to a

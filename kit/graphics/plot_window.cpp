@@ -11,6 +11,7 @@
 #include "kit/event_queue.hpp"
 #include "kit/events.hpp"
 #include "kit/graphics/scene_painter.hpp"
+#include "kit/graphics/windows.hpp"
 #include "kit/kit_hooks.hpp"
 
 namespace kit {
@@ -45,8 +46,8 @@ PlotWindow::PlotWindow(int handle, int flags, int width, int height, const MenuT
                        std::string_view title)
     : QMainWindow(nullptr), handle_(handle), canvas_(new PlotCanvas(this)) {
   Qt::WindowFlags window_flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (flags & 1) window_flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (flags & 2) window_flags |= Qt::WindowMinimizeButtonHint;
+  if (flags & SystemMenu) window_flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (flags & MinimiseBox) window_flags |= Qt::WindowMinimizeButtonHint;
   setWindowFlags(window_flags);
   setWindowTitle(QString::fromStdString(std::string(title)));
   setAttribute(Qt::WA_DeleteOnClose, false);

@@ -101,8 +101,8 @@ void IGrSelect(int type, int handle) {
 int query_screen_info(int code) {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return 0;
-  if (code == 1) return screen->geometry().width();
-  if (code == 2) return screen->geometry().height();
+  if (code == ScreenWidth) return screen->geometry().width();
+  if (code == ScreenHeight) return screen->geometry().height();
   return 0;
 }
 

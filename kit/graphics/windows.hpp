@@ -5,16 +5,25 @@
 
 namespace kit {
 
+// Window flags.
+inline constexpr int SystemMenu = 1;      //!< a plot window's system menu
+inline constexpr int MinimiseBox = 2;     //!< a plot window's minimise box
+inline constexpr int WindowHidden = 128;  //!< the main frame stays hidden
+
+// query_screen_info codes.
+inline constexpr int ScreenWidth = 1;  //!< pixels
+inline constexpr int ScreenHeight = 2;
+
 struct WindowStyle {
-  int flags = 0;  //!< 128: hidden
+  int flags = 0;  //!< WindowHidden or none
   int x = 0, y = 0, width = 0, height = 0;
   int menu = 0;
   std::string_view title;
 };
 
-void WindowOpen(const WindowStyle& style);  // the main frame; hidden with flag 128
+void WindowOpen(const WindowStyle& style);  // the main frame; hidden with WindowHidden
 
-// Opens a plot window: flags 1 system menu, 2 minimise box; centred; client
+// Opens a plot window: flags SystemMenu | MinimiseBox; centred; client
 // area width x height pixels; menu bar from menu resource `menu`. Gives a
 // small positive handle.
 void WindowOpenChild(int& handle, int flags, int width, int height, int menu, std::string_view title);
@@ -24,6 +33,6 @@ void close_all_child_windows();
 void select_window(int handle);
 void IGrSelect(int type, int handle);  // type 1: graphics go to window `handle`
 
-int query_screen_info(int code);  // 1: screen width in pixels, 2: height
+int query_screen_info(int code);  // ScreenWidth or ScreenHeight
 
 }  // namespace kit

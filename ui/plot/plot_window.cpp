@@ -12,9 +12,6 @@
 namespace kavlor {
 namespace {
 
-constexpr int system_menu_and_minimise_box = 3;
-constexpr int postscript_driver = 2;
-
 // The name of the latest export, kept until the next one.
 std::string plot_file_name = pad("", name_length);
 
@@ -31,9 +28,9 @@ bool open_plot_window(PlotWindowList& list, int& handle) {
                      "Maximum of child windows created.\rPlease close one and try again.", "Window Error");
     return false;
   }
-  const int width = plot_window_size(kit::query_screen_info(1)).width;
-  const int height = plot_window_size(kit::query_screen_info(1)).height;
-  kit::WindowOpenChild(handle, system_menu_and_minimise_box, width, height, plot_menu, "Plot");
+  const int width = plot_window_size(kit::query_screen_info(kit::ScreenWidth)).width;
+  const int height = plot_window_size(kit::query_screen_info(kit::ScreenWidth)).height;
+  kit::WindowOpenChild(handle, kit::SystemMenu | kit::MinimiseBox, width, height, plot_menu, "Plot");
   list.count += 1;
   list.handles[static_cast<std::size_t>(list.count - 1)] = handle;
   return true;
@@ -61,9 +58,9 @@ std::string plot_eps_file_name(const Substance& substance, ResultTableKind kind)
 void save_plot_eps(ResultTableKind kind, const PlotColumns& x_values, const PlotColumns& y_values,
                    const Substance& substance) {
   plot_file_name = plot_eps_file_name(substance, kind);
-  kit::select_hardcopy_driver(1, postscript_driver);
-  kit::set_hardcopy_option(13, 1);
-  kit::set_hardcopy_option(22, 2);
+  kit::select_hardcopy_driver(kit::ChooseDriver, kit::PostScriptDriver);
+  kit::set_hardcopy_option(kit::HardcopyOption13, 1);
+  kit::set_hardcopy_option(kit::EncapsulatedOption, 2);
   kit::reset_graphics("HP");
   kit::IGrHardCopy(plot_file_name);
   draw_plot(kind, x_values, y_values, substance);

@@ -8,14 +8,11 @@
 #include "core/result_arrays.hpp"
 #include "core/substance.hpp"
 #include "core/table_source.hpp"
+#include "resources/ids/plot_menu.hpp"
 #include "ui/plot/draw_plot.hpp"
 #include "ui/plot/plot_window_list.hpp"
 
 namespace kavlor {
-
-inline constexpr int plot_menu = 30001;
-inline constexpr int hard_copy_command = 1027;
-inline constexpr int exit_command = 1026;
 
 struct PlotWindowSize {
   int width = 0, height = 0;  //!< client area, pixels
