@@ -264,12 +264,14 @@ InkMatch match_ink(const std::vector<bool>& a, const std::vector<bool>& b, int w
   return match;
 }
 
-// Both renderers draw the same face, so each picture's ink lies within a
-// pixel of the other's; a thousandth of the ink is left for rounding at the
-// edges of antialiased strokes.
+// Both renderers draw the same face along the same lines, so each picture's
+// ink lies within a pixel of the other's: on Debian 12 not one of the 46000
+// inked pixels misses. A ten-thousandth of the ink (4 pixels) is left for a
+// stray antialiased edge pixel; one curve missing leaves about 1900 pixels
+// unmatched, another monospace face about 5000.
 constexpr int match_radius = 1;
 int allowed_unmatched(const InkMatch& match) {
-  return match.inked / 1000;
+  return match.inked / 10000;
 }
 
 TEST(HardCopy, GhostscriptDrawsTheSamePictureAsTheWindow) {
