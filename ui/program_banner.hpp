@@ -11,7 +11,8 @@
 
 namespace kavlor {
 
-// "Kavlor v1.20"; About's caption is "About " and this.
+// "Kavlor v" and the version of project(VERSION) in the top-level
+// CMakeLists.txt; About's caption is "About " and this.
 inline constexpr std::string_view program_title = "Kavlor v" KAVLOR_VERSION;
 
 inline const std::string& program_banner() {

@@ -221,8 +221,8 @@ TEST_F(DialogFields, StateTitleAndPicture) {
   EXPECT_FALSE(kt::field_enabled(910, 15));
   kit::WDialogFieldState(15, 1);
   EXPECT_TRUE(kt::field_enabled(910, 15));
-  kit::WDialogTitle("Kavlor v1.20");
-  EXPECT_EQ(kt::dialog_title(910), "Kavlor v1.20");
+  kit::WDialogTitle("Main window");
+  EXPECT_EQ(kt::dialog_title(910), "Main window");
   const auto* picture = static_cast<QLabel*>(kt::field_widget(910, 16));
   EXPECT_EQ(picture->pixmap().size(), QSize(4, 4));
   EXPECT_TRUE(kt::kit_errors().empty());

@@ -190,7 +190,7 @@ TEST_F(MainDialog, ShownWithAFocusFieldThatFieldHasIt) {
 }
 
 TEST_F(MainDialog, IsDrivenAsItsLoopExpects) {
-  kit::WDialogTitle("Kavlor v1.20");
+  kit::WDialogTitle("Main window");
   kit::enable_message_type(kit::FieldChanged, 1);
   kit::WDialogShow(-1, -1, 0, kit::Modeless);
   kit::driver::Run run(kit::driver::Script()
@@ -226,7 +226,7 @@ TEST_F(MainDialog, IsDrivenAsItsLoopExpects) {
   EXPECT_EQ(kit::WDialogGetCheckBox(1032), 1);
   EXPECT_EQ(kit::WDialogGetRadioButton(1033), 2);
   EXPECT_TRUE(kt::dialog_visible(101));  // Esc and the close box leave it to the program
-  EXPECT_EQ(kt::dialog_title(101), "Kavlor v1.20");
+  EXPECT_EQ(kt::dialog_title(101), "Main window");
   EXPECT_TRUE(run.finished());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kavlor_version.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/event_queue.hpp"
 #include "kit/events.hpp"
@@ -147,7 +148,7 @@ TEST_F(MainPanelFlow, StartUpSetsTheCaptionAndAllocatesTheEnergies) {
   state->substance.name = pad("left over", name_length);
   Script script;
   script.check("start-up", [&] {
-    EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v1.20");
+    EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v" KAVLOR_VERSION);
     EXPECT_EQ(state->additional_energies.energies, std::vector<float>(100, 0.0f));
     EXPECT_EQ(state->substance.name, std::string(72, ' '));
     // The field keeps its template text; the name stays blank until the field changes.
@@ -194,14 +195,14 @@ TEST_F(MainPanelFlow, AboutShowsTheBannerAndClosesWithOk) {
   script.click(101, 1044)
       .check("About is up",
              [] {
-               EXPECT_EQ(kit::testing::dialog_title(122), "About Kavlor v1.20");
+               EXPECT_EQ(kit::testing::dialog_title(122), "About Kavlor v" KAVLOR_VERSION);
                EXPECT_EQ(kit::testing::field_text(122, 1008), trim_trailing(program_banner()));
              })
       .click(122, 1)
       .check("About is gone",
              [] {
                EXPECT_FALSE(kit::testing::dialog_loaded(122));
-               EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v1.20");
+               EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v" KAVLOR_VERSION);
              })
       .click(101, 1002);
   const FlowResult result = run(std::move(script));

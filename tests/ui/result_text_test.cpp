@@ -8,6 +8,7 @@
 
 #include "core/fixed_text.hpp"
 #include "core/utf8_text.hpp"
+#include "kavlor_version.hpp"
 #include "tests/ui/wide_name.hpp"
 #include "ui/program_banner.hpp"
 
@@ -180,7 +181,7 @@ TEST(ResultText, EveryCompositionEntryAndEveryRowIsWritten) {
 TEST(ProgramBanner, NamesTheProgramInSeventyTwoCharacters) {
   const std::string& banner = program_banner();
   EXPECT_EQ(banner.size(), 72u);
-  EXPECT_EQ(banner.rfind("Kavlor v1.20 ", 0), 0u);
+  EXPECT_EQ(banner.rfind("Kavlor v" KAVLOR_VERSION " ", 0), 0u);
   // Shown trimmed in the About dialog's one-line field, which holds about 40 characters.
   EXPECT_LE(trim_trailing(banner).size(), 40u);
 }
