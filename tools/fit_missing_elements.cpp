@@ -10,10 +10,11 @@
 // <data>/xraylib_fit_residuals.txt (how well each fit follows xraylib).
 //
 // Each photoelectric fit covers its own region, bounded by Elam's edges
-// (those the program uses for these elements):
+// (those the program uses for the missing elements, and its M and N edges
+// for every element):
 //   K  K edge .. 1000 keV     4 terms
 //   L  L1 .. K                3 terms (below L1 the program divides by the L1 and L2 jump ratios)
-//   M  M1 .. L3               2 terms (below M1, by Elam's M1..M4 jump ratios)
+//   M  M1 .. L3               2 terms (below M1, by the M1..M4 ratios; see choose_jump_ratios)
 //   N  max(1 keV, N1) .. M5   2 terms
 // and the coherent and incoherent fits cover 1 keV to xraylib's last point
 // (about 800 keV; its photoelectric table reaches 999.9 keV), 4 terms each.
