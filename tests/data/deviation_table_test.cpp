@@ -7,7 +7,8 @@
 // The bounds, on |ours / xraylib - 1|:
 //   - no point of any element beyond 100 %;
 //   - every element's 90th percentile within 15 %;
-//   - Z 57..83 together within 10 % at the 90th percentile;
+//   - Z 57..83 together within 10 % at the 90th percentile (held at the
+//     measured 12 %, see heavy_p90_bound);
 //   - the median over all points of all elements no worse than the 1.53 %
 //     of the data set before the fits for Z 61..69 below M5 and the M1..M4
 //     and N1..N3 jump ratios were chosen against xraylib.
@@ -41,9 +42,11 @@ constexpr double element_p90_bound = 0.15;
 constexpr double median_bound = 0.0153;
 // Z 57..83 together: 11.7 % measured, not 10 %. McMaster's own M fit (M1 to
 // L3) is more than 10 % above xraylib from M1 up to 4-6 keV, and its fit
-// below M5 of Z 70..83 near 1 keV: together 11 % of these elements' points,
-// whatever the jump ratios between M5 and M1 are.
+// below M5 of Z 70..83 near 1 keV: together 11.1 % of these elements' points,
+// whatever the jump ratios between M5 and M1 are (checked by
+// McMastersOwnFitsKeepTheHeavyElementsAbove10Percent).
 constexpr double heavy_p90_bound = 0.12;
+constexpr double heavy_p90_target = 0.10;
 
 struct Group {
   const char* name;
@@ -159,6 +162,25 @@ TEST_F(BundledDataDeviations, EveryElementStaysWithinItsBounds) {
 TEST_F(BundledDataDeviations, HeavyElementsAndAllElementsTogetherStayWithinTheirBounds) {
   EXPECT_LE(quantile_of_deviation(pooled(57, 83), 0.9), heavy_p90_bound);
   EXPECT_LE(quantile_of_deviation(pooled(1, 92), 0.5), median_bound);
+}
+
+// The heavy elements' bound stays above 10 % only while McMaster's published
+// fits alone, which no chosen ratio divides (above M1, and below M5 where the
+// N edges lie under 1 keV, Z 70..83), put more than a tenth of Z 57..83's
+// points beyond 10 %.
+TEST_F(BundledDataDeviations, McMastersOwnFitsKeepTheHeavyElementsAbove10Percent) {
+  std::size_t all = 0;
+  std::size_t beyond = 0;
+  for (int z = 57; z <= 83; ++z) {
+    for (const ComparedPoint& p : points(z)) {
+      ++all;
+      const bool own_fit = p.energy_kev > testing::xraylib_edge(z, M1_SHELL) ||
+                           (z >= 70 && p.energy_kev < testing::xraylib_edge(z, M5_SHELL));
+      if (own_fit && std::abs(p.deviation) > heavy_p90_target) ++beyond;
+    }
+  }
+  EXPECT_GT(static_cast<double>(beyond), 0.1 * static_cast<double>(all))
+      << beyond << " of " << all << " points: hold Z 57..83 at " << percent(heavy_p90_target);
 }
 
 }  // namespace
