@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "kit/driver.hpp"
+#include "kit/events.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/element_tables.hpp"
 #include "substance/input_messages.hpp"
 #include "tests/substance/dialog_test_support.hpp"
@@ -25,10 +27,8 @@ using testing::mixture_script;
 using testing::run_mixture;
 using testing::six_digits;
 
-constexpr int count_dialog = 102;
-constexpr int count_field = 1004;
-constexpr int compound_dialog = 107;
-constexpr int grid = 1005;
+using namespace definition_dialogs;
+constexpr int compound_dialog = compound_mixture_dialog;
 
 // The compound mixture over these rows, from an earlier substance.
 testing::MixtureOutcome compounds(const std::string& count, const std::vector<GridRow>& rows,
@@ -177,10 +177,14 @@ TEST(CompoundMixture, CancelAtEitherDialogChangesNothing) {
       {"Esc in the count dialog", Script().escape(count_dialog)},
       {"close box of the count dialog",
        Script().type(count_dialog, count_field, "3").close_box(count_dialog)},
-      {"Esc in the compound grid",
-       Script().click(count_dialog, 1).cell(compound_dialog, grid, 1, 1, "H2O").escape(compound_dialog)},
-      {"close box of the compound grid",
-       Script().click(count_dialog, 1).cell(compound_dialog, grid, 2, 1, "0.5").close_box(compound_dialog)},
+      {"Esc in the compound grid", Script()
+                                       .click(count_dialog, kit::OkButton)
+                                       .cell(compound_dialog, composition_grid, 1, 1, "H2O")
+                                       .escape(compound_dialog)},
+      {"close box of the compound grid", Script()
+                                             .click(count_dialog, kit::OkButton)
+                                             .cell(compound_dialog, composition_grid, 2, 1, "0.5")
+                                             .close_box(compound_dialog)},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);

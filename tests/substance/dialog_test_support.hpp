@@ -9,6 +9,8 @@
 
 #include "core/substance.hpp"
 #include "kit/driver.hpp"
+#include "kit/events.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/mixture_input.hpp"
 #include "tests/substance/substance_test_support.hpp"
 
@@ -68,15 +70,16 @@ struct GridRow {
 // dialog `grid_dialog`, OK.
 inline kit::driver::Script mixture_script(int grid_dialog, const std::string& count,
                                           const std::vector<GridRow>& rows) {
-  constexpr int count_dialog = 102, count_field = 1004, grid = 1005;
+  using namespace definition_dialogs;
   kit::driver::Script script;
-  script.type(count_dialog, count_field, count).click(count_dialog, 1);
+  script.type(count_dialog, count_field, count).click(count_dialog, kit::OkButton);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
-    if (!rows[i].text.empty()) script.cell(grid_dialog, grid, 1, row, rows[i].text);
-    if (!rows[i].fraction.empty()) script.cell(grid_dialog, grid, 2, row, rows[i].fraction);
+    if (!rows[i].text.empty()) script.cell(grid_dialog, composition_grid, text_column, row, rows[i].text);
+    if (!rows[i].fraction.empty())
+      script.cell(grid_dialog, composition_grid, fraction_column, row, rows[i].fraction);
   }
-  script.click(grid_dialog, 1);
+  script.click(grid_dialog, kit::OkButton);
   return script;
 }
 

@@ -8,6 +8,8 @@
 
 #include "kit/dialogs.hpp"
 #include "kit/driver.hpp"
+#include "kit/events.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/input_messages.hpp"
 #include "tests/substance/dialog_test_support.hpp"
 
@@ -25,10 +27,8 @@ using testing::GridRow;
 using testing::mixture_script;
 using testing::run_mixture;
 
-constexpr int count_dialog = 102;
-constexpr int count_field = 1004;
-constexpr int composition_dialog = 103;
-constexpr int grid = 1005;
+using namespace definition_dialogs;
+constexpr int composition_dialog = element_mixture_dialog;
 
 Script rows_script(const std::string& count, const std::vector<GridRow>& rows) {
   return mixture_script(composition_dialog, count, rows);
@@ -149,14 +149,14 @@ TEST(ElementMixture, CancelAtEitherDialogChangesNothing) {
       {"Esc in the composition dialog",
        Script()
            .type(count_dialog, count_field, "2")
-           .click(count_dialog, 1)
-           .cell(composition_dialog, grid, 1, 1, "Fe")
+           .click(count_dialog, kit::OkButton)
+           .cell(composition_dialog, composition_grid, 1, 1, "Fe")
            .escape(composition_dialog),
        2},
       {"close box of the composition dialog",
        Script()
-           .click(count_dialog, 1)
-           .cell(composition_dialog, grid, 2, 1, "0.5")
+           .click(count_dialog, kit::OkButton)
+           .cell(composition_dialog, composition_grid, 2, 1, "0.5")
            .close_box(composition_dialog),
        1},
   };
@@ -180,8 +180,8 @@ TEST(ElementMixture, EveryCallStartsAfresh) {
   int count_shown = 0;
   Script script;
   script.check("count field", [&] { count_shown = kit::WDialogGetInteger(count_field); })
-      .click(count_dialog, 1)
-      .click(composition_dialog, 1);
+      .click(count_dialog, kit::OkButton)
+      .click(composition_dialog, kit::OkButton);
   const auto second =
       run_mixture(define_element_mixture, std::move(script), {unknown_element_text}, first.input);
   EXPECT_EQ(count_shown, 1);
@@ -225,12 +225,12 @@ TEST(CountDialog, RefusesACountOutsideZeroToTenAndStaysOpen) {
       int count = -1;
       {
         Script script;
-        script.check("label", [&] { label = kit::WDialogGetString(1003, 30); });
+        script.check("label", [&] { label = kit::WDialogGetString(prompt_label, 30); });
         refusals[r](script);
-        script.click(count_dialog, 1)
+        script.click(count_dialog, kit::OkButton)
             .check("still open", [&] { kept_after_refusal = input.*form.kept; })
             .type(count_dialog, count_field, "3")
-            .click(count_dialog, 1);
+            .click(count_dialog, kit::OkButton);
         DriverRun run(std::move(script));
         count = form.ask(input);
         EXPECT_TRUE(run.finished()) << run.transcript();
@@ -247,7 +247,7 @@ TEST(CountDialog, RefusesACountOutsideZeroToTenAndStaysOpen) {
 // A count of 0 is taken, and ends the definition without a message.
 TEST(ElementMixture, ACountOfZeroEndsTheDefinition) {
   Script script;
-  script.type(count_dialog, count_field, "0").click(count_dialog, 1);
+  script.type(count_dialog, count_field, "0").click(count_dialog, kit::OkButton);
   MixtureInput input;
   input.mixture_element_count = 7;
   const auto outcome = run_mixture(define_element_mixture, std::move(script), {}, input);

@@ -11,6 +11,8 @@
 #include "kit/driver.hpp"
 #include "kit/event_queue.hpp"
 #include "kit/events.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/main_panel.hpp"
 #include "substance/input_messages.hpp"
 #include "tests/substance/dialog_test_support.hpp"
 
@@ -33,9 +35,14 @@ struct Definition {
   int field;
   std::size_t field_length;
 };
-const Definition by_number{"atomic number", define_element_by_number, 108, 1016, 2};
-const Definition by_symbol{"chemical symbol", define_element_by_symbol, 109, 1017, 2};
-const Definition by_formula{"chemical formula", define_compound_by_formula, 110, 1014, name_length};
+const Definition by_number{"atomic number", define_element_by_number,
+                           definition_dialogs::atomic_number_dialog, definition_dialogs::atomic_number_field,
+                           2};
+const Definition by_symbol{"chemical symbol", define_element_by_symbol, definition_dialogs::symbol_dialog,
+                           definition_dialogs::symbol_field, 2};
+const Definition by_formula{"chemical formula", define_compound_by_formula,
+                            definition_dialogs::formula_dialog, definition_dialogs::formula_field,
+                            name_length};
 
 struct SuccessCase {
   const Definition& definition;
@@ -69,8 +76,9 @@ TEST(SingleSubstance, OkDefinesTheSubstanceAndKeepsItsName) {
     Substance substance = earlier_substance();
     bool ok = false;
     {
-      DriverRun run(
-          Script().type(c.definition.dialog, c.definition.field, c.input).click(c.definition.dialog, 1));
+      DriverRun run(Script()
+                        .type(c.definition.dialog, c.definition.field, c.input)
+                        .click(c.definition.dialog, kit::OkButton));
       c.definition.define(substance, ok);
       EXPECT_TRUE(run.finished()) << run.transcript();
       expect_error_messages(run, {});
@@ -125,7 +133,7 @@ TEST(SingleSubstance, RefusalShowsAnErrorAndKeepsTheDialogOpen) {
     {
       Script script;
       script.type(d.dialog, d.field, c.refused_input)
-          .click(d.dialog, 1)
+          .click(d.dialog, kit::OkButton)
           .check("the dialog is still open",
                  [&] {
                    kit::WDialogSelect(d.dialog);
@@ -133,7 +141,7 @@ TEST(SingleSubstance, RefusalShowsAnErrorAndKeepsTheDialogOpen) {
                    substance_after_refusal = substance;
                  })
           .type(d.dialog, d.field, c.good_input)
-          .click(d.dialog, 1);
+          .click(d.dialog, kit::OkButton);
       DriverRun run(std::move(script));
       d.define(substance, ok);
       EXPECT_TRUE(run.finished()) << run.transcript();
@@ -156,11 +164,11 @@ TEST(SingleSubstance, AnEmptyAtomicNumberIsRefused) {
   bool ok = false;
   {
     Script script;
-    script.type(108, 1016, "30")
-        .step("empty the field", [] { kit::WDialogPutString(1016, ""); })
-        .click(108, 1)
-        .type(108, 1016, "8")
-        .click(108, 1);
+    script.type(definition_dialogs::atomic_number_dialog, definition_dialogs::atomic_number_field, "30")
+        .step("empty the field", [] { kit::WDialogPutString(definition_dialogs::atomic_number_field, ""); })
+        .click(definition_dialogs::atomic_number_dialog, kit::OkButton)
+        .type(definition_dialogs::atomic_number_dialog, definition_dialogs::atomic_number_field, "8")
+        .click(definition_dialogs::atomic_number_dialog, kit::OkButton);
     DriverRun run(std::move(script));
     define_element_by_number(substance, ok);
     EXPECT_TRUE(run.finished()) << run.transcript();
@@ -185,7 +193,8 @@ TEST(SingleSubstance, CancelAbandonsTheDefinition) {
         {"close box", [dialog](Script& s) { s.close_box(dialog); }},
         {"main dialog's close box",
          [](Script& s) {
-           s.step("main dialog: push button 2", [] { kit::post_event(kit::PushButton, 101, 2, 0); });
+           s.step("main dialog: push button 2",
+                  [] { kit::post_event(kit::PushButton, main_panel::dialog, kit::CancelButton, 0); });
          }},
     };
     for (const Cancel& cancel : cancels) {
@@ -214,14 +223,15 @@ TEST(SingleSubstance, OtherEventsAreDiscarded) {
   bool ok = false;
   {
     Script script;
-    script.type(110, 1014, "NaCl")
-        .step("main dialog: Exit", [] { kit::post_event(kit::PushButton, 101, 1002, 0); })
+    script.type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "NaCl")
+        .step("main dialog: Exit",
+              [] { kit::post_event(kit::PushButton, main_panel::dialog, main_panel::exit_button, 0); })
         .step("a menu command and a field change",
               [] {
-                kit::post_event(kit::MenuSelect, 101, 2, 0);
-                kit::post_event(kit::FieldChanged, 101, 2, 1);
+                kit::post_event(kit::MenuSelect, main_panel::dialog, 2, 0);
+                kit::post_event(kit::FieldChanged, main_panel::dialog, 2, 1);
               })
-        .click(110, 1);
+        .click(definition_dialogs::formula_dialog, kit::OkButton);
     DriverRun run(std::move(script));
     define_compound_by_formula(substance, ok);
     EXPECT_TRUE(run.finished()) << run.transcript();

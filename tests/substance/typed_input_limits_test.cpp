@@ -9,7 +9,9 @@
 
 #include "kit/dialogs.hpp"
 #include "kit/driver.hpp"
+#include "kit/events.hpp"
 #include "kit/testing.hpp"
+#include "resources/ids/definition_dialogs.hpp"
 #include "substance/compound_mixture.hpp"
 #include "substance/element_mixture.hpp"
 #include "substance/input_messages.hpp"
@@ -29,9 +31,9 @@ using testing::GridRow;
 using testing::mixture_script;
 using testing::run_mixture;
 
-constexpr int symbol_dialog = 109, symbol_field = 1017;
-constexpr int formula_dialog = 110, formula_field = 1014;
-constexpr int composition_dialog = 103, compound_dialog = 107;
+using namespace definition_dialogs;
+constexpr int composition_dialog = element_mixture_dialog;
+constexpr int compound_dialog = compound_mixture_dialog;
 
 std::string repeated(std::string_view text, int times) {
   std::string result;
@@ -56,14 +58,14 @@ void expect_refused_then_defined(void (*define)(Substance&, bool&), int dialog, 
   {
     DriverRun run(Script()
                       .type(dialog, field, refused)
-                      .click(dialog, 1)
+                      .click(dialog, kit::OkButton)
                       .check("the dialog is still open",
                              [&] {
                                open_after_refusal = kit::testing::dialog_visible(dialog);
                                after_refusal = substance;
                              })
                       .type(dialog, field, good)
-                      .click(dialog, 1));
+                      .click(dialog, kit::OkButton));
     define(substance, ok);
     EXPECT_TRUE(run.finished()) << run.transcript();
     expect_error_messages(run, {message});

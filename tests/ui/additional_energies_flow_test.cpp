@@ -7,22 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "kit/events.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/energy_dialog.hpp"
+#include "resources/ids/main_panel.hpp"
+#include "resources/ids/result_dialogs.hpp"
 
 namespace kavlor::testing {
 namespace {
 
 using kit::driver::Script;
+using namespace result_dialogs;
 
 Script& define_water(Script& script) {
-  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
+      .click(definition_dialogs::formula_dialog, kit::OkButton);
 }
 
 // Water defined, the energies on, "by hand" (the default), the grid dialog open.
 Script& open_grid(Script& script) {
-  return define_water(script).click(101, 1032).click(101, 1034);
+  return define_water(script)
+      .click(main_panel::dialog, main_panel::custom_energies)
+      .click(main_panel::dialog, main_panel::enter_button);
 }
 
 // The flow's messages as "title|text".
@@ -54,52 +64,74 @@ struct GridCase {
 
 TEST_F(AdditionalEnergiesFlow, GridDialogAppendsTheTypedEnergies) {
   const GridCase cases[] = {
-      {"one energy", [](Script& s) { s.cell(119, 1005, 2, 1, "15").click(119, 1); }, {15.0f}, {}},
+      {"one energy",
+       [](Script& s) {
+         s.cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "15")
+             .click(energy_dialog::dialog, kit::OkButton);
+       },
+       {15.0f},
+       {}},
       {"Add above row 1: energies in row order",
        [](Script& s) {
-         s.current_cell(119, 1005, 2, 1)
-             .click(119, 1046)
-             .check("a blank row 1 with ID 2 above the old row",
-                    [] {
-                      EXPECT_EQ(kit::testing::grid_rows(119, 1005), 2);
-                      EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 1), "2");
-                      EXPECT_EQ(kit::testing::grid_cell(119, 1005, 1, 2), "1");
-                      EXPECT_EQ(kit::testing::grid_cell(119, 1005, 2, 1), "");
-                    })
-             .cell(119, 1005, 2, 1, "10")
-             .cell(119, 1005, 2, 2, "20")
-             .click(119, 1);
+         s.current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1)
+             .click(energy_dialog::dialog, energy_dialog::add_button)
+             .check(
+                 "a blank row 1 with ID 2 above the old row",
+                 [] {
+                   EXPECT_EQ(kit::testing::grid_rows(energy_dialog::dialog, energy_dialog::grid), 2);
+                   EXPECT_EQ(kit::testing::grid_cell(energy_dialog::dialog, energy_dialog::grid, 1, 1), "2");
+                   EXPECT_EQ(kit::testing::grid_cell(energy_dialog::dialog, energy_dialog::grid, 1, 2), "1");
+                   EXPECT_EQ(kit::testing::grid_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1), "");
+                 })
+             .cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "10")
+             .cell(energy_dialog::dialog, energy_dialog::grid, 2, 2, "20")
+             .click(energy_dialog::dialog, kit::OkButton);
        },
        {10.0f, 20.0f},
        {}},
       {"empty cells passed over",
        [](Script& s) {
-         s.current_cell(119, 1005, 2, 1)
-             .click(119, 1046)
-             .click(119, 1046)
-             .cell(119, 1005, 2, 1, "5")
-             .cell(119, 1005, 2, 3, "7.5")
-             .click(119, 1);
+         s.current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1)
+             .click(energy_dialog::dialog, energy_dialog::add_button)
+             .click(energy_dialog::dialog, energy_dialog::add_button)
+             .cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "5")
+             .cell(energy_dialog::dialog, energy_dialog::grid, 2, 3, "7.5")
+             .click(energy_dialog::dialog, kit::OkButton);
        },
        {5.0f, 7.5f},
        {}},
       {"Remove the current row",
        [](Script& s) {
-         s.current_cell(119, 1005, 2, 1)
-             .click(119, 1046)
-             .cell(119, 1005, 2, 1, "30")
-             .cell(119, 1005, 2, 2, "40")
-             .current_cell(119, 1005, 2, 1)
-             .click(119, 1047)
-             .check("one row left", [] { EXPECT_EQ(kit::testing::grid_rows(119, 1005), 1); })
-             .click(119, 1);
+         s.current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1)
+             .click(energy_dialog::dialog, energy_dialog::add_button)
+             .cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "30")
+             .cell(energy_dialog::dialog, energy_dialog::grid, 2, 2, "40")
+             .current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1)
+             .click(energy_dialog::dialog, energy_dialog::remove_button)
+             .check("one row left",
+                    [] { EXPECT_EQ(kit::testing::grid_rows(energy_dialog::dialog, energy_dialog::grid), 1); })
+             .click(energy_dialog::dialog, kit::OkButton);
        },
        {40.0f},
        {}},
-      {"Esc appends nothing", [](Script& s) { s.cell(119, 1005, 2, 1, "15").escape(119); }, {}, {}},
-      {"close box appends nothing", [](Script& s) { s.cell(119, 1005, 2, 1, "15").close_box(119); }, {}, {}},
+      {"Esc appends nothing",
+       [](Script& s) {
+         s.cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "15").escape(energy_dialog::dialog);
+       },
+       {},
+       {}},
+      {"close box appends nothing",
+       [](Script& s) {
+         s.cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "15").close_box(energy_dialog::dialog);
+       },
+       {},
+       {}},
       {"Esc of the main dialog cancels the grid dialog",
-       [](Script& s) { s.cell(119, 1005, 2, 1, "15").click(101, 1044).escape(101); },
+       [](Script& s) {
+         s.cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "15")
+             .click(main_panel::dialog, main_panel::about_button)
+             .escape(main_panel::dialog);
+       },
        {},
        {}},
   };
@@ -114,8 +146,9 @@ TEST_F(AdditionalEnergiesFlow, GridDialogAppendsTheTypedEnergies) {
                  [&] {
                    observed = {listed_energies(state->additional_energies), 0};
                  })
-        .check("the grid dialog is gone", [] { EXPECT_FALSE(kit::testing::dialog_loaded(119)); })
-        .click(101, 1002);
+        .check("the grid dialog is gone",
+               [] { EXPECT_FALSE(kit::testing::dialog_loaded(energy_dialog::dialog)); })
+        .click(main_panel::dialog, main_panel::exit_button);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(observed.energies, c.expected);
@@ -129,25 +162,26 @@ TEST_F(AdditionalEnergiesFlow, RemoveAndOkAreEnabledOnlyWhenTheyApply) {
   };
   std::vector<Enabled> seen;
   const auto look = [&] {
-    seen.push_back({kit::testing::field_enabled(119, 1047), kit::testing::field_enabled(119, 1)});
+    seen.push_back({kit::testing::field_enabled(energy_dialog::dialog, energy_dialog::remove_button),
+                    kit::testing::field_enabled(energy_dialog::dialog, kit::OkButton)});
   };
   Script script;
   open_grid(script)
       .check("one empty row", look)
-      .current_cell(119, 1005, 2, 1)
-      .click(119, 1046)
-      .click(119, 1046)
-      .cell(119, 1005, 2, 2, "20")
-      .cell(119, 1005, 2, 3, "30")
+      .current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1)
+      .click(energy_dialog::dialog, energy_dialog::add_button)
+      .click(energy_dialog::dialog, energy_dialog::add_button)
+      .cell(energy_dialog::dialog, energy_dialog::grid, 2, 2, "20")
+      .cell(energy_dialog::dialog, energy_dialog::grid, 2, 3, "30")
       .check("values in rows 2 and 3 only", look)
-      .cell(119, 1005, 2, 1, "10")
+      .cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "10")
       .check("row 1 holds a value", look)
-      .current_cell(119, 1005, 2, 1)
-      .click(119, 1047)
-      .click(119, 1047)
+      .current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1)
+      .click(energy_dialog::dialog, energy_dialog::remove_button)
+      .click(energy_dialog::dialog, energy_dialog::remove_button)
       .check("back to one row", look)
-      .click(119, 1)
-      .click(101, 1002);
+      .click(energy_dialog::dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(seen.size(), 4u);
@@ -168,19 +202,24 @@ TEST_F(AdditionalEnergiesFlow, TwoUsesAppendAndTheCheckBoxEmptiesTheList) {
   Script script;
   open_grid(script);
   for (const char* values : {"1 2 3", "4 5 6"}) {
-    if (values[0] == '4') script.click(101, 1034);
-    script.current_cell(119, 1005, 2, 1).click(119, 1046).click(119, 1046);
+    if (values[0] == '4') script.click(main_panel::dialog, main_panel::enter_button);
+    script.current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1)
+        .click(energy_dialog::dialog, energy_dialog::add_button)
+        .click(energy_dialog::dialog, energy_dialog::add_button);
     const std::string text(values);
-    script.cell(119, 1005, 2, 1, text.substr(0, 1)).cell(119, 1005, 2, 2, text.substr(2, 1));
-    script.cell(119, 1005, 2, 3, text.substr(4, 1)).click(119, 1);
+    script.cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, text.substr(0, 1))
+        .cell(energy_dialog::dialog, energy_dialog::grid, 2, 2, text.substr(2, 1));
+    script.cell(energy_dialog::dialog, energy_dialog::grid, 2, 3, text.substr(4, 1))
+        .click(energy_dialog::dialog, kit::OkButton);
   }
   script.check("six energies", [&] { after_two_uses = listed_energies(state->additional_energies); })
-      .click(101, 1025)
-      .check("the table has them", [] { EXPECT_EQ(kit::testing::grid_rows(113, 1005), 31); })
-      .click(113, 1)
-      .click(101, 1032)
+      .click(main_panel::dialog, main_panel::coefficient_table)
+      .check("the table has them",
+             [] { EXPECT_EQ(kit::testing::grid_rows(coefficient_dialog, value_grid), 31); })
+      .click(coefficient_dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::custom_energies)
       .check("switched off: empty", [&] { after_switch = state->additional_energies.count; })
-      .click(101, 1002);
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(after_two_uses, (std::vector<float>{1, 2, 3, 4, 5, 6}));
@@ -195,24 +234,29 @@ TEST_F(AdditionalEnergiesFlow, TheListNeverPassesOneHundred) {
   int rows_after_extra_add = 0;
   Script script;
   define_water(script)
-      .click(101, 1032)
-      .click(101, 1037)
-      .click(101, 1038)
+      .click(main_panel::dialog, main_panel::custom_energies)
+      .click(main_panel::dialog, main_panel::by_file)
+      .click(main_panel::dialog, main_panel::browse_button)
       .file_answer((scratch.path() / "98.dat").string())
-      .click(101, 1033)
-      .click(101, 1034)
-      .current_cell(119, 1005, 2, 1);
-  for (int i = 0; i < 99; ++i) script.click(119, 1046);
-  script.check("a full grid", [] { EXPECT_EQ(kit::testing::grid_rows(119, 1005), 100); })
-      .click(119, 1046)
-      .check("Add on a full grid", [&] { rows_after_extra_add = kit::testing::grid_rows(119, 1005); });
-  for (int row = 1; row <= 3; ++row) script.cell(119, 1005, 2, row, std::to_string(1000 + row));
-  script.click(119, 1)
+      .click(main_panel::dialog, main_panel::by_hand)
+      .click(main_panel::dialog, main_panel::enter_button)
+      .current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1);
+  for (int i = 0; i < 99; ++i) script.click(energy_dialog::dialog, energy_dialog::add_button);
+  script
+      .check("a full grid",
+             [] { EXPECT_EQ(kit::testing::grid_rows(energy_dialog::dialog, energy_dialog::grid), 100); })
+      .click(energy_dialog::dialog, energy_dialog::add_button)
+      .check("Add on a full grid", [&] {
+        rows_after_extra_add = kit::testing::grid_rows(energy_dialog::dialog, energy_dialog::grid);
+      });
+  for (int row = 1; row <= 3; ++row)
+    script.cell(energy_dialog::dialog, energy_dialog::grid, 2, row, std::to_string(1000 + row));
+  script.click(energy_dialog::dialog, kit::OkButton)
       .check("the list",
              [&] {
                observed = {listed_energies(state->additional_energies), state->additional_energies.count};
              })
-      .click(101, 1002);
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(rows_after_extra_add, 100);
@@ -250,21 +294,24 @@ TEST_F(AdditionalEnergiesFlow, GridEnergiesOfZeroOrBelowAreLeftOut) {
     state = std::make_unique<ProgramState>();
     Observed observed;
     Script script;
-    open_grid(script).current_cell(119, 1005, 2, 1);
-    for (std::size_t i = 1; i < c.typed.size(); ++i) script.click(119, 1046);
+    open_grid(script).current_cell(energy_dialog::dialog, energy_dialog::grid, 2, 1);
+    for (std::size_t i = 1; i < c.typed.size(); ++i)
+      script.click(energy_dialog::dialog, energy_dialog::add_button);
     for (std::size_t i = 0; i < c.typed.size(); ++i)
-      script.cell(119, 1005, 2, static_cast<int>(i) + 1, c.typed[i]);
-    script.click(119, 1)
+      script.cell(energy_dialog::dialog, energy_dialog::grid, 2, static_cast<int>(i) + 1, c.typed[i]);
+    script.click(energy_dialog::dialog, kit::OkButton)
         .check("the list",
                [&] {
                  observed = {listed_energies(state->additional_energies), 0};
                })
-        .click(101, 1025)
-        .check(
-            "the table has no more rows than the energies",
-            [&] { EXPECT_EQ(kit::testing::grid_rows(113, 1005), 25 + static_cast<int>(c.expected.size())); })
-        .click(113, 1)
-        .click(101, 1002);
+        .click(main_panel::dialog, main_panel::coefficient_table)
+        .check("the table has no more rows than the energies",
+               [&] {
+                 EXPECT_EQ(kit::testing::grid_rows(coefficient_dialog, value_grid),
+                           25 + static_cast<int>(c.expected.size()));
+               })
+        .click(coefficient_dialog, kit::OkButton)
+        .click(main_panel::dialog, main_panel::exit_button);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(observed.energies, c.expected);
@@ -324,13 +371,13 @@ TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
     Observed observed;
     Script script;
     define_water(script)
-        .click(101, 1032)
+        .click(main_panel::dialog, main_panel::custom_energies)
         // Energies typed before are replaced by the file's.
-        .click(101, 1034)
-        .cell(119, 1005, 2, 1, "999")
-        .click(119, 1)
-        .click(101, 1037)
-        .click(101, 1038)
+        .click(main_panel::dialog, main_panel::enter_button)
+        .cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "999")
+        .click(energy_dialog::dialog, kit::OkButton)
+        .click(main_panel::dialog, main_panel::by_file)
+        .click(main_panel::dialog, main_panel::browse_button)
         .file_answer((scratch.path() / "energies.txt").string())
         .check("the list",
                [&] {
@@ -338,7 +385,7 @@ TEST_F(AdditionalEnergiesFlow, BrowseReplacesTheListWithTheFilesEnergies) {
                  EXPECT_EQ(trim_trailing(state->energy_file_name),
                            (scratch.path() / "energies.txt").string());
                })
-        .click(101, 1002);
+        .click(main_panel::dialog, main_panel::exit_button);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(observed.energies, c.expected);
@@ -353,24 +400,25 @@ TEST_F(AdditionalEnergiesFlow, CancelledOrFailedBrowseKeepsTheEarlierList) {
   const auto look = [&] { seen.push_back(listed_energies(state->additional_energies)); };
   Script script;
   define_water(script)
-      .click(101, 1032)
-      .click(101, 1037)
-      .click(101, 1038)
+      .click(main_panel::dialog, main_panel::custom_energies)
+      .click(main_panel::dialog, main_panel::by_file)
+      .click(main_panel::dialog, main_panel::browse_button)
       .file_answer((scratch.path() / "two.dat").string())
       .check("two energies", look)
-      .click(101, 1038)
+      .click(main_panel::dialog, main_panel::browse_button)
       .file_answer(std::nullopt)
       .check("after a cancel", look)
-      .click(101, 1038)
+      .click(main_panel::dialog, main_panel::browse_button)
       .file_answer(missing)
       .check("after a missing file", look)
-      .click(101, 1038)
+      .click(main_panel::dialog, main_panel::browse_button)
       .file_answer(scratch.path().string())
       .check("after a directory", look)
-      .click(101, 1025)
-      .check("the computation has them", [] { EXPECT_EQ(kit::testing::grid_rows(113, 1005), 27); })
-      .click(113, 1)
-      .click(101, 1002);
+      .click(main_panel::dialog, main_panel::coefficient_table)
+      .check("the computation has them",
+             [] { EXPECT_EQ(kit::testing::grid_rows(coefficient_dialog, value_grid), 27); })
+      .click(coefficient_dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(seen.size(), 4u);

@@ -16,8 +16,11 @@
 #include <string>
 #include <thread>
 
+#include "kit/events.hpp"
 #include "kit/messages.hpp"
 #include "program_flow.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/main_panel.hpp"
 
 namespace kavlor::testing {
 namespace {
@@ -79,7 +82,9 @@ void spoil_hydrogen_coefficients() {
 }
 
 Script& define_formula(Script& script, const char* formula) {
-  return script.choose(101, 1031, 3).type(110, 1014, formula).click(110, 1);
+  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, formula)
+      .click(definition_dialogs::formula_dialog, kit::OkButton);
 }
 
 // Copies, not links: the damage must not reach the bundled files.

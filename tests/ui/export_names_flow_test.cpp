@@ -7,8 +7,13 @@
 #include <set>
 #include <string>
 
+#include "kit/events.hpp"
 #include "kit/graphics/window_probe.hpp"
 #include "program_flow.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/main_panel.hpp"
+#include "resources/ids/plot_menu.hpp"
+#include "resources/ids/result_dialogs.hpp"
 #include "tests/ui/wide_name.hpp"
 
 namespace kavlor::testing {
@@ -16,8 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kit::driver::Script;
-
-constexpr int hard_copy_command = 1027, exit_command = 1026;
+using namespace result_dialogs;
 
 std::set<std::string> directory_entries() {
   std::set<std::string> names;
@@ -38,15 +42,19 @@ using ExportNamesFlow = ProgramFlow;
 TEST_F(ExportNamesFlow, AWideNameGivesFourFilesOfWholeCharacters) {
   int handle = 0;
   Script script;
-  script.type(101, 1015, wide_name)
-      .choose(101, 1031, 3)
-      .type(110, 1014, "H2O")
-      .click(110, 1)
-      .type(101, 1018, "1");
-  script.click(101, 1025).click(113, 1035).click(113, 1);
-  script.click(101, 1028).click(106, 1035).click(106, 1);
-  for (int plot_button : {1001, 1022}) {
-    script.click(101, plot_button)
+  script.type(main_panel::dialog, main_panel::name_field, wide_name)
+      .choose(main_panel::dialog, main_panel::substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
+      .click(definition_dialogs::formula_dialog, kit::OkButton)
+      .type(main_panel::dialog, main_panel::density_field, "1");
+  script.click(main_panel::dialog, main_panel::coefficient_table)
+      .click(coefficient_dialog, hard_copy_button)
+      .click(coefficient_dialog, kit::OkButton);
+  script.click(main_panel::dialog, main_panel::mean_free_path_table)
+      .click(mean_free_path_dialog, hard_copy_button)
+      .click(mean_free_path_dialog, kit::OkButton);
+  for (int plot_button : {main_panel::coefficient_plot, main_panel::mean_free_path_plot}) {
+    script.click(main_panel::dialog, plot_button)
         .step("HardCopy",
               [&] {
                 handle = state->plot_windows.handles[0];
@@ -54,7 +62,7 @@ TEST_F(ExportNamesFlow, AWideNameGivesFourFilesOfWholeCharacters) {
               })
         .step("Exit", [&] { kit::testing::choose_window_menu(handle, exit_command); });
   }
-  script.click(101, 1002);
+  script.click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
 

@@ -18,6 +18,10 @@
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/main_panel.hpp"
+#include "resources/ids/plot_menu.hpp"
+#include "resources/ids/result_dialogs.hpp"
 #include "tests/ui/wide_name.hpp"
 #include "ui/program_banner.hpp"
 
@@ -25,21 +29,29 @@ namespace kavlor::testing {
 namespace {
 
 using kit::driver::Script;
+using namespace main_panel;
 
 // Every control of the main dialog, in template order.
-constexpr int main_controls[] = {1045, 1015, 1031, 1032, 1033, 1037, 1034, 1038, 1024, 1001,
-                                 1025, 1013, 1003, 1018, 1022, 1028, 1044, 1002, 1039, 1009};
+constexpr int main_controls[] = {
+    substance_group,   name_field,       substance_type,      custom_energies,
+    by_hand,           by_file,          enter_button,        browse_button,
+    coefficient_group, coefficient_plot, coefficient_table,   mean_free_path_group,
+    density_label,     density_field,    mean_free_path_plot, mean_free_path_table,
+    about_button,      exit_button,      energy_group,        energy_limit_note};
 
 // Enabled always: the name, the type list, About, Exit and two group boxes.
 std::vector<int> enabled_with(std::vector<int> more) {
   std::vector<int> expected;
-  more.insert(more.end(), {1045, 1015, 1031, 1044, 1002, 1039});
+  more.insert(more.end(),
+              {substance_group, name_field, substance_type, about_button, exit_button, energy_group});
   for (int id : main_controls)
     if (std::find(more.begin(), more.end(), id) != more.end()) expected.push_back(id);
   return expected;
 }
 
-const std::vector<int> result_controls = {1024, 1001, 1025, 1013, 1003, 1018, 1022, 1028, 1032};
+const std::vector<int> result_controls = {coefficient_group,    coefficient_plot,     coefficient_table,
+                                          mean_free_path_group, density_label,        density_field,
+                                          mean_free_path_plot,  mean_free_path_table, custom_energies};
 
 std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -47,7 +59,9 @@ std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
 }
 
 Script& define_water(Script& script) {
-  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+  return script.choose(dialog, substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
+      .click(definition_dialogs::formula_dialog, kit::OkButton);
 }
 
 struct StateCase {
@@ -62,30 +76,48 @@ TEST_F(MainPanelFlow, EnabledControlsFollowTheUsersSteps) {
   const StateCase cases[] = {
       {"after start-up", [](Script&) {}, enabled_with({})},
       {"a definition succeeded", [](Script& s) { define_water(s); }, enabled_with(result_controls)},
-      {"check box on, by hand", [](Script& s) { define_water(s).click(101, 1032); },
-       enabled_with(joined(result_controls, {1033, 1037, 1034, 1009}))},
-      {"check box on, by file", [](Script& s) { define_water(s).click(101, 1032).click(101, 1037); },
-       enabled_with(joined(result_controls, {1033, 1037, 1038, 1009}))},
+      {"check box on, by hand", [](Script& s) { define_water(s).click(dialog, custom_energies); },
+       enabled_with(joined(result_controls, {by_hand, by_file, enter_button, energy_limit_note}))},
+      {"check box on, by file",
+       [](Script& s) { define_water(s).click(dialog, custom_energies).click(dialog, by_file); },
+       enabled_with(joined(result_controls, {by_hand, by_file, browse_button, energy_limit_note}))},
       {"by file, then by hand again",
-       [](Script& s) { define_water(s).click(101, 1032).click(101, 1037).click(101, 1033); },
-       enabled_with(joined(result_controls, {1033, 1037, 1034, 1009}))},
+       [](Script& s) {
+         define_water(s).click(dialog, custom_energies).click(dialog, by_file).click(dialog, by_hand);
+       },
+       enabled_with(joined(result_controls, {by_hand, by_file, enter_button, energy_limit_note}))},
       {"check box on, then off",
-       [](Script& s) { define_water(s).click(101, 1032).click(101, 1037).click(101, 1032); },
+       [](Script& s) {
+         define_water(s).click(dialog, custom_energies).click(dialog, by_file).click(dialog, custom_energies);
+       },
        enabled_with(result_controls)},
       {"definition cancelled after a success",
-       [](Script& s) { define_water(s).choose(101, 1031, 1).escape(108); }, enabled_with({})},
+       [](Script& s) {
+         define_water(s).choose(dialog, substance_type, 1).escape(definition_dialogs::atomic_number_dialog);
+       },
+       enabled_with({})},
       {"type chosen again with the energies on: they stay, the check box goes",
-       [](Script& s) { define_water(s).click(101, 1032).choose(101, 1031, 2).close_box(109); },
-       enabled_with({1033, 1037, 1034, 1009})},
+       [](Script& s) {
+         define_water(s)
+             .click(dialog, custom_energies)
+             .choose(dialog, substance_type, 2)
+             .close_box(definition_dialogs::symbol_dialog);
+       },
+       enabled_with({by_hand, by_file, enter_button, energy_limit_note})},
       {"definition refused, then cancelled",
-       [](Script& s) { s.choose(101, 1031, 3).type(110, 1014, "Xx2").click(110, 1).escape(110); },
+       [](Script& s) {
+         s.choose(dialog, substance_type, 3)
+             .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "Xx2")
+             .click(definition_dialogs::formula_dialog, kit::OkButton)
+             .escape(definition_dialogs::formula_dialog);
+       },
        enabled_with({})},
       {"focus moving on from the list or the check box does nothing",
        [](Script& s) {
          define_water(s).step("focus leaves 1031 and 1032", [] {
-           kit::post_event(kit::FieldChanged, 0, 1031, 1015);
-           kit::post_event(kit::FieldChanged, 0, 1032, 1015);
-           kit::post_event(kit::FieldChanged, 0, 1033, 1015);
+           kit::post_event(kit::FieldChanged, 0, substance_type, name_field);
+           kit::post_event(kit::FieldChanged, 0, custom_energies, name_field);
+           kit::post_event(kit::FieldChanged, 0, by_hand, name_field);
          });
        },
        enabled_with(result_controls)},
@@ -96,8 +128,8 @@ TEST_F(MainPanelFlow, EnabledControlsFollowTheUsersSteps) {
     Script script;
     c.actions(script);
     std::vector<int> enabled;
-    script.check("enabled controls", [&] { enabled = enabled_fields(101, main_controls); });
-    script.click(101, 1002);
+    script.check("enabled controls", [&] { enabled = enabled_fields(dialog, main_controls); });
+    script.click(dialog, exit_button);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(enabled, c.enabled);
@@ -106,7 +138,7 @@ TEST_F(MainPanelFlow, EnabledControlsFollowTheUsersSteps) {
 
 TEST_F(MainPanelFlow, DefinitionFillsTheSubstanceAndComputes) {
   Script script;
-  define_water(script).click(101, 1002);
+  define_water(script).click(dialog, exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.messages.empty());
@@ -126,9 +158,9 @@ struct ExitCase {
 
 TEST_F(MainPanelFlow, ExitEscAndCloseBoxEndWithStatusZero) {
   const ExitCase cases[] = {
-      {"Exit", [](Script& s) { s.click(101, 1002); }},
-      {"Esc", [](Script& s) { s.escape(101); }},
-      {"close box", [](Script& s) { s.close_box(101); }},
+      {"Exit", [](Script& s) { s.click(dialog, exit_button); }},
+      {"Esc", [](Script& s) { s.escape(dialog); }},
+      {"close box", [](Script& s) { s.close_box(dialog); }},
   };
   for (const ExitCase& c : cases) {
     SCOPED_TRACE(c.way);
@@ -148,26 +180,26 @@ TEST_F(MainPanelFlow, StartUpSetsTheCaptionAndAllocatesTheEnergies) {
   state->substance.name = pad("left over", name_length);
   Script script;
   script.check("start-up", [&] {
-    EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v" KAVLOR_VERSION);
+    EXPECT_EQ(kit::testing::dialog_title(dialog), "Kavlor v" KAVLOR_VERSION);
     EXPECT_EQ(state->additional_energies.energies, std::vector<float>(100, 0.0f));
     EXPECT_EQ(state->substance.name, std::string(72, ' '));
     // The field keeps its template text; the name stays blank until the field changes.
-    EXPECT_EQ(kit::testing::field_text(101, 1015), "insert name");
+    EXPECT_EQ(kit::testing::field_text(dialog, name_field), "insert name");
   });
-  script.click(101, 1002);
+  script.click(dialog, exit_button);
   EXPECT_EQ(run(std::move(script)).status, 0);
 }
 
 TEST_F(MainPanelFlow, NameIsReadWhenTheFieldChanges) {
   Script script;
-  script.type(101, 1015, "sea water")
+  script.type(dialog, name_field, "sea water")
       .check("name read", [&] { EXPECT_EQ(state->substance.name, pad("sea water", 72)); })
-      .type(101, 1015, "")
+      .type(dialog, name_field, "")
       .check("name blank again", [&] { EXPECT_EQ(state->substance.name, std::string(72, ' ')); })
       // 30 characters in 88 bytes: the 23 whole characters after "a" that fit, no part of the 24th.
-      .type(101, 1015, "a" + repeated("\u6c34", 29))
+      .type(dialog, name_field, "a" + repeated("\u6c34", 29))
       .check("a wide name", [&] { EXPECT_EQ(state->substance.name, "a" + repeated("\u6c34", 23) + "  "); })
-      .click(101, 1002);
+      .click(dialog, exit_button);
   EXPECT_EQ(run(std::move(script)).status, 0);
 }
 
@@ -178,12 +210,13 @@ TEST_F(MainPanelFlow, ListedPlotWindowsAreClosedAtShutDown) {
   Script script;
   script.step("three plot windows listed", [&] {
     std::vector<int> handles(3);
-    for (int& handle : handles) kit::WindowOpenChild(handle, 3, 200, 100, 30001, "Plot");
+    for (int& handle : handles)
+      kit::WindowOpenChild(handle, kit::SystemMenu | kit::MinimiseBox, 200, 100, plot_menu, "Plot");
     listed = {handles[1], handles[2], handles[0]};
     for (const int handle : listed)
       state->plot_windows.handles[static_cast<std::size_t>(state->plot_windows.count++)] = handle;
   });
-  script.click(101, 1002);
+  script.click(dialog, exit_button);
   kit::testing::forget_closed_windows();
   EXPECT_EQ(run(std::move(script)).status, 0);
   EXPECT_EQ(state->plot_windows.count, 0);
@@ -192,19 +225,20 @@ TEST_F(MainPanelFlow, ListedPlotWindowsAreClosedAtShutDown) {
 
 TEST_F(MainPanelFlow, AboutShowsTheBannerAndClosesWithOk) {
   Script script;
-  script.click(101, 1044)
+  script.click(dialog, about_button)
       .check("About is up",
              [] {
-               EXPECT_EQ(kit::testing::dialog_title(122), "About Kavlor v" KAVLOR_VERSION);
-               EXPECT_EQ(kit::testing::field_text(122, 1008), trim_trailing(program_banner()));
+               EXPECT_EQ(kit::testing::dialog_title(about_dialog::dialog), "About Kavlor v" KAVLOR_VERSION);
+               EXPECT_EQ(kit::testing::field_text(about_dialog::dialog, about_dialog::banner_field),
+                         trim_trailing(program_banner()));
              })
-      .click(122, 1)
+      .click(about_dialog::dialog, kit::OkButton)
       .check("About is gone",
              [] {
-               EXPECT_FALSE(kit::testing::dialog_loaded(122));
-               EXPECT_EQ(kit::testing::dialog_title(101), "Kavlor v" KAVLOR_VERSION);
+               EXPECT_FALSE(kit::testing::dialog_loaded(about_dialog::dialog));
+               EXPECT_EQ(kit::testing::dialog_title(dialog), "Kavlor v" KAVLOR_VERSION);
              })
-      .click(101, 1002);
+      .click(dialog, exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.messages.empty());
@@ -217,7 +251,7 @@ class MissingDataFlow : public ProgramFlow {
 
 TEST_F(MissingDataFlow, FirstComputationShowsTheMessageAndEndsWithStatusOne) {
   Script script;
-  script.type(101, 1015, "water");
+  script.type(dialog, name_field, "water");
   define_water(script);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 1);
@@ -238,11 +272,11 @@ TEST_F(MissingDataFlow, DamagedFileEndsWithStatusOneAtTheNextComputation) {
     fs::copy_file(source_dir() / "param" / file, fs::path("param") / file);
   Script script;
   define_water(script)
-      .click(101, 1025)
-      .click(113, 1)
+      .click(dialog, coefficient_table)
+      .click(result_dialogs::coefficient_dialog, kit::OkButton)
       .step("edges.bin cut inside its first record",
             [] { fs::resize_file(fs::path("param") / "edges.bin", 6); })
-      .click(101, 1025);
+      .click(dialog, coefficient_table);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 1);
   ASSERT_EQ(result.messages.size(), 1u);
@@ -253,7 +287,7 @@ TEST_F(MissingDataFlow, DamagedFileEndsWithStatusOneAtTheNextComputation) {
 
 TEST_F(MissingDataFlow, StartUpReadsNoDataFile) {
   Script script;
-  script.click(101, 1044).click(122, 1).click(101, 1002);
+  script.click(dialog, about_button).click(about_dialog::dialog, kit::OkButton).click(dialog, exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.messages.empty());

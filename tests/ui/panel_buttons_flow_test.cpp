@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/events.hpp"
 #include "kit/graphics/eps_writer.hpp"
 #include "kit/graphics/hardcopy.hpp"
 #include "kit/graphics/scene_capture.hpp"
@@ -14,6 +15,9 @@
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/main_panel.hpp"
+#include "resources/ids/plot_menu.hpp"
 #include "ui/plot/draw_plot.hpp"
 
 namespace kavlor::testing {
@@ -21,10 +25,10 @@ namespace {
 
 using kit::driver::Script;
 
-constexpr int exit_command = 1026;
-
 Script& define_water(Script& script) {
-  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
+      .click(definition_dialogs::formula_dialog, kit::OkButton);
 }
 
 using PanelButtonsFlow = ProgramFlow;
@@ -50,8 +54,9 @@ PlotColumns expected_columns(ResultTableKind kind, const ResultArrays& results) 
 }
 
 TEST_F(PanelButtonsFlow, PlotButtonsShowTheTableSourceInAPlotWindow) {
-  const PlotCase cases[] = {{"coefficient PLOT", 1001, ResultTableKind::coefficients, 4},
-                            {"mean-free-path PLOT", 1022, ResultTableKind::mean_free_path, 1}};
+  const PlotCase cases[] = {
+      {"coefficient PLOT", main_panel::coefficient_plot, ResultTableKind::coefficients, 4},
+      {"mean-free-path PLOT", main_panel::mean_free_path_plot, ResultTableKind::mean_free_path, 1}};
   for (const PlotCase& c : cases) {
     SCOPED_TRACE(c.button_name);
     state = std::make_unique<ProgramState>();
@@ -60,8 +65,8 @@ TEST_F(PanelButtonsFlow, PlotButtonsShowTheTableSourceInAPlotWindow) {
     std::string shown;  // the window's picture, as EPS text
     Script script;
     define_water(script)
-        .type(101, 1018, "2.5")
-        .click(101, c.button)
+        .type(main_panel::dialog, main_panel::density_field, "2.5")
+        .click(main_panel::dialog, c.button)
         .check("a plot window on the table source",
                [&] {
                  ASSERT_EQ(state->plot_windows.count, 1);
@@ -79,7 +84,7 @@ TEST_F(PanelButtonsFlow, PlotButtonsShowTheTableSourceInAPlotWindow) {
                })
         .step("Exit in the plot window", [&] { kit::testing::choose_window_menu(handle, exit_command); })
         .check("the window is gone", [&] { EXPECT_EQ(state->plot_windows.count, 0); })
-        .click(101, 1002);
+        .click(main_panel::dialog, main_panel::exit_button);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(was_open);
@@ -103,18 +108,18 @@ TEST_F(PanelButtonsFlow, PlotAtTheWindowLimitShowsOnlyTheLimitMessage) {
             [&] {
               for (int i = 0; i < 20; ++i) {
                 int handle = 0;
-                kit::WindowOpenChild(handle, 3, 200, 100, 30001, "Plot");
+                kit::WindowOpenChild(handle, kit::SystemMenu | kit::MinimiseBox, 200, 100, plot_menu, "Plot");
                 handles.push_back(handle);
                 state->plot_windows.handles[static_cast<std::size_t>(state->plot_windows.count++)] = handle;
               }
             })
-      .click(101, 1001)
+      .click(main_panel::dialog, main_panel::coefficient_plot)
       .check("nothing opened, the table source untouched",
              [&] {
                EXPECT_EQ(state->plot_windows.count, 20);
                EXPECT_TRUE(state->table_source.empty());
              })
-      .click(101, 1002);
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 1u);

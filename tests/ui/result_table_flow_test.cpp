@@ -15,10 +15,15 @@
 
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
+#include "kit/events.hpp"
 #include "kit/grids.hpp"
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/energy_dialog.hpp"
+#include "resources/ids/main_panel.hpp"
+#include "resources/ids/result_dialogs.hpp"
 #include "ui/program_banner.hpp"
 
 namespace kavlor::testing {
@@ -26,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kit::driver::Script;
+using namespace result_dialogs;
 
 std::vector<std::string> file_lines(const fs::path& path) {
   const std::string text = read_file_bytes(path);
@@ -145,7 +151,9 @@ const std::vector<std::string> water_composition = {"#           H            0.
                                                     "#           O            0.888"};
 
 Script& define_water(Script& script) {
-  return script.choose(101, 1031, 3).type(110, 1014, "H2O").click(110, 1);
+  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
+      .click(definition_dialogs::formula_dialog, kit::OkButton);
 }
 
 std::string saved_message(const std::string& file) {
@@ -156,22 +164,23 @@ using ResultTableFlow = ProgramFlow;
 
 TEST_F(ResultTableFlow, WaterTableAndHardCopy) {
   Script script;
-  script.type(101, 1015, "water");
+  script.type(main_panel::dialog, main_panel::name_field, "water");
   define_water(script)
-      .click(101, 1025)
+      .click(main_panel::dialog, main_panel::coefficient_table)
       .check("the coefficient dialog",
              [&] {
-               EXPECT_EQ(kit::testing::dialog_title(113), "Results");
-               EXPECT_EQ(kit::testing::field_text(113, 1023), "water");
-               EXPECT_EQ(kit::testing::grid_rows(113, 1005), 25);
-               EXPECT_EQ(kit::testing::grid_rows(113, 1036), 2);
-               EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 1), "H");
-               EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 2), "O");
-               EXPECT_EQ(kit::testing::grid_cell(113, 1005, 1, 1), "1");  // the first default energy, keV
+               EXPECT_EQ(kit::testing::dialog_title(coefficient_dialog), "Results");
+               EXPECT_EQ(kit::testing::field_text(coefficient_dialog, substance_field), "water");
+               EXPECT_EQ(kit::testing::grid_rows(coefficient_dialog, value_grid), 25);
+               EXPECT_EQ(kit::testing::grid_rows(coefficient_dialog, composition_grid), 2);
+               EXPECT_EQ(kit::testing::grid_cell(coefficient_dialog, composition_grid, 1, 1), "H");
+               EXPECT_EQ(kit::testing::grid_cell(coefficient_dialog, composition_grid, 1, 2), "O");
+               EXPECT_EQ(kit::testing::grid_cell(coefficient_dialog, value_grid, 1, 1),
+                         "1");  // the first default energy, keV
              })
-      .click(113, 1035)
-      .click(113, 1)
-      .click(101, 1002);
+      .click(coefficient_dialog, hard_copy_button)
+      .click(coefficient_dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 1u);
@@ -189,16 +198,16 @@ TEST_F(ResultTableFlow, WaterTableAndHardCopy) {
 TEST_F(ResultTableFlow, MeanFreePathFollowsTheDensityOfEachClick) {
   std::vector<float> first_paths;
   Script script;
-  script.type(101, 1015, "water");
+  script.type(main_panel::dialog, main_panel::name_field, "water");
   define_water(script)
-      .type(101, 1018, "1")
-      .click(101, 1028)
+      .type(main_panel::dialog, main_panel::density_field, "1")
+      .click(main_panel::dialog, main_panel::mean_free_path_table)
       .check("the mean-free-path dialog",
              [&] {
-               EXPECT_EQ(kit::testing::dialog_title(106), "Mean Free Path");
-               EXPECT_EQ(kit::testing::grid_rows(106, 1005), 25);
+               EXPECT_EQ(kit::testing::dialog_title(mean_free_path_dialog), "Mean Free Path");
+               EXPECT_EQ(kit::testing::grid_rows(mean_free_path_dialog, value_grid), 25);
              })
-      .click(106, 1035)
+      .click(mean_free_path_dialog, hard_copy_button)
       .check("water_MFP.TXT at density 1",
              [&] {
                const ResultArrays& results = state->core.result_arrays;
@@ -208,12 +217,12 @@ TEST_F(ResultTableFlow, MeanFreePathFollowsTheDensityOfEachClick) {
                expect_result_file(file_lines("water_MFP.TXT"), mean_free_path_layout,
                                   "#SUBSTANCE: water               ", water_composition, results);
              })
-      .click(106, 1)
-      .type(101, 1018, "2")
-      .click(101, 1028)
-      .click(106, 1035)
-      .close_box(106)
-      .click(101, 1002);
+      .click(mean_free_path_dialog, kit::OkButton)
+      .type(main_panel::dialog, main_panel::density_field, "2")
+      .click(main_panel::dialog, main_panel::mean_free_path_table)
+      .click(mean_free_path_dialog, hard_copy_button)
+      .close_box(mean_free_path_dialog)
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 2u);
@@ -237,20 +246,20 @@ TEST_F(ResultTableFlow, DensityZeroOrNoneShowsOnlyItsMessage) {
   };
   const Case cases[] = {{"untouched", std::nullopt}, {"0", "0"}, {"-0", "-0"}, {"emptied", ""}};
   for (const Case& c : cases)
-    for (int button : {1028, 1022}) {
+    for (int button : {main_panel::mean_free_path_table, main_panel::mean_free_path_plot}) {
       SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(button));
       state = std::make_unique<ProgramState>();
       Script script;
       define_water(script);
-      if (c.typed) script.type(101, 1018, *c.typed);
-      script.click(101, button)
+      if (c.typed) script.type(main_panel::dialog, main_panel::density_field, *c.typed);
+      script.click(main_panel::dialog, button)
           .check("no result dialog, no plot window",
                  [&] {
-                   EXPECT_FALSE(kit::testing::dialog_loaded(106));
+                   EXPECT_FALSE(kit::testing::dialog_loaded(mean_free_path_dialog));
                    EXPECT_EQ(state->plot_windows.count, 0);
                    EXPECT_TRUE(state->table_source.empty());
                  })
-          .click(101, 1002);
+          .click(main_panel::dialog, main_panel::exit_button);
       const FlowResult result = run(std::move(script));
       EXPECT_EQ(result.status, 0);
       ASSERT_EQ(result.messages.size(), 1u);
@@ -263,36 +272,39 @@ TEST_F(ResultTableFlow, DensityZeroOrNoneShowsOnlyItsMessage) {
 struct FileNameCase {
   const char* description;
   std::string typed_name;  // empty: the field is never changed
-  int button;              // 1025 coefficients, 1028 mean free path
+  int button;              // coefficient_table or mean_free_path_table
   std::string file;
   std::string substance_line;
 };
 
 TEST_F(ResultTableFlow, FilesAreNamedAfterTheSubstanceInTheWorkingDirectory) {
   const FileNameCase cases[] = {
-      {"blank name", "", 1025, "NONAME.TXT", "#SUBSTANCE:                     "},
-      {"blank name, mean free path", "", 1028, "NONAME_MFP.TXT", "#SUBSTANCE:                     "},
-      {"25 characters", "abcdefghijklmnopqrstuvwxy", 1025, "abcdefghijklmnopqrstuvwxy.TXT",
-       "#SUBSTANCE: abcdefghijklmnopqrst"},
-      {"a slash stays in the directory", "salt/water", 1025, "salt_water.TXT",
+      {"blank name", "", main_panel::coefficient_table, "NONAME.TXT", "#SUBSTANCE:                     "},
+      {"blank name, mean free path", "", main_panel::mean_free_path_table, "NONAME_MFP.TXT",
+       "#SUBSTANCE:                     "},
+      {"25 characters", "abcdefghijklmnopqrstuvwxy", main_panel::coefficient_table,
+       "abcdefghijklmnopqrstuvwxy.TXT", "#SUBSTANCE: abcdefghijklmnopqrst"},
+      {"a slash stays in the directory", "salt/water", main_panel::coefficient_table, "salt_water.TXT",
        "#SUBSTANCE: salt/water          "},
-      {"a path upwards stays here", "../../up", 1028, ".._.._up_MFP.TXT", "#SUBSTANCE: ../../up            "},
-      {"a backslash too", "a\\b", 1025, "a_b.TXT", "#SUBSTANCE: a\\b                 "},
+      {"a path upwards stays here", "../../up", main_panel::mean_free_path_table, ".._.._up_MFP.TXT",
+       "#SUBSTANCE: ../../up            "},
+      {"a backslash too", "a\\b", main_panel::coefficient_table, "a_b.TXT",
+       "#SUBSTANCE: a\\b                 "},
   };
   for (const FileNameCase& c : cases) {
     SCOPED_TRACE(c.description);
     for (const auto& entry : fs::directory_iterator("."))
       if (entry.path().filename() != "param") fs::remove(entry.path());
     state = std::make_unique<ProgramState>();
-    const int dialog = c.button == 1025 ? 113 : 106;
+    const int dialog = c.button == main_panel::coefficient_table ? coefficient_dialog : mean_free_path_dialog;
     Script script;
-    if (!c.typed_name.empty()) script.type(101, 1015, c.typed_name);
+    if (!c.typed_name.empty()) script.type(main_panel::dialog, main_panel::name_field, c.typed_name);
     define_water(script)
-        .type(101, 1018, "1")
-        .click(101, c.button)
-        .click(dialog, 1035)
-        .click(dialog, 1)
-        .click(101, 1002);
+        .type(main_panel::dialog, main_panel::density_field, "1")
+        .click(main_panel::dialog, c.button)
+        .click(dialog, hard_copy_button)
+        .click(dialog, kit::OkButton)
+        .click(main_panel::dialog, main_panel::exit_button);
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     ASSERT_EQ(result.messages.size(), 1u);
@@ -308,14 +320,14 @@ TEST_F(ResultTableFlow, ReadOnlyTargetKeepsItsContentAndTheDialogStaysOpen) {
   write_file_bytes("water.TXT", "an earlier table\r\n");
   fs::permissions("water.TXT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Script script;
-  script.type(101, 1015, "water");
+  script.type(main_panel::dialog, main_panel::name_field, "water");
   define_water(script)
-      .click(101, 1025)
-      .click(113, 1035)
-      .check("the dialog stays open", [] { EXPECT_TRUE(kit::testing::dialog_loaded(113)); })
-      .click(113, 1035)
-      .click(113, 1)
-      .click(101, 1002);
+      .click(main_panel::dialog, main_panel::coefficient_table)
+      .click(coefficient_dialog, hard_copy_button)
+      .check("the dialog stays open", [] { EXPECT_TRUE(kit::testing::dialog_loaded(coefficient_dialog)); })
+      .click(coefficient_dialog, hard_copy_button)
+      .click(coefficient_dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 2u);
@@ -337,26 +349,26 @@ TEST_F(ResultTableFlow, GridsKeepTheirFirstRowsAndTheFileHoldsAll) {
   write_file_bytes("energies.dat", energies);
 
   Script script;
-  script.type(101, 1015, "twelve")
-      .choose(101, 1031, 3)
-      .type(110, 1014, "HPbBeBCNOFNaMgAlSi")
-      .click(110, 1)
-      .click(101, 1032)
-      .click(101, 1037)
-      .click(101, 1038)
+  script.type(main_panel::dialog, main_panel::name_field, "twelve")
+      .choose(main_panel::dialog, main_panel::substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "HPbBeBCNOFNaMgAlSi")
+      .click(definition_dialogs::formula_dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::custom_energies)
+      .click(main_panel::dialog, main_panel::by_file)
+      .click(main_panel::dialog, main_panel::browse_button)
       .file_answer((scratch.path() / "energies.dat").string())
-      .click(101, 1025)
+      .click(main_panel::dialog, main_panel::coefficient_table)
       .check("the grids keep 100 and 10 rows",
              [&] {
                EXPECT_GT(state->core.result_arrays.energies.size(), 140u);
-               EXPECT_EQ(kit::testing::grid_rows(113, 1005), 100);
-               EXPECT_EQ(kit::testing::grid_rows(113, 1036), 10);
-               EXPECT_EQ(kit::testing::grid_cell(113, 1036, 1, 10), "Mg");
+               EXPECT_EQ(kit::testing::grid_rows(coefficient_dialog, value_grid), 100);
+               EXPECT_EQ(kit::testing::grid_rows(coefficient_dialog, composition_grid), 10);
+               EXPECT_EQ(kit::testing::grid_cell(coefficient_dialog, composition_grid, 1, 10), "Mg");
              })
-      .click(113, 1035)
-      .click(113, 1035)
-      .click(113, 1)
-      .click(101, 1002);
+      .click(coefficient_dialog, hard_copy_button)
+      .click(coefficient_dialog, hard_copy_button)
+      .click(coefficient_dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 3u);  // the reading, then each HARD COPY
@@ -382,17 +394,17 @@ TEST_F(ResultTableFlow, GridsKeepTheirFirstRowsAndTheFileHoldsAll) {
 TEST_F(ResultTableFlow, EnergiesOfTenThousandKevShowInTheGridButNotInTheFile) {
   std::string last_cell;
   Script script;
-  script.type(101, 1015, "water");
+  script.type(main_panel::dialog, main_panel::name_field, "water");
   define_water(script)
-      .click(101, 1032)
-      .click(101, 1034)
-      .cell(119, 1005, 2, 1, "10000")
-      .click(119, 1)
-      .click(101, 1025)
-      .check("the grid", [&] { last_cell = kit::testing::grid_cell(113, 1005, 1, 26); })
-      .click(113, 1035)
-      .click(113, 1)
-      .click(101, 1002);
+      .click(main_panel::dialog, main_panel::custom_energies)
+      .click(main_panel::dialog, main_panel::enter_button)
+      .cell(energy_dialog::dialog, energy_dialog::grid, 2, 1, "10000")
+      .click(energy_dialog::dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::coefficient_table)
+      .check("the grid", [&] { last_cell = kit::testing::grid_cell(coefficient_dialog, value_grid, 1, 26); })
+      .click(coefficient_dialog, hard_copy_button)
+      .click(coefficient_dialog, kit::OkButton)
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(last_cell, "10000");
@@ -407,18 +419,18 @@ TEST_F(ResultTableFlow, EnergiesOfTenThousandKevShowInTheGridButNotInTheFile) {
 TEST_F(ResultTableFlow, MainPanelWaitsWhileTheDialogIsOpenAndItsEscCloses) {
   Script script;
   define_water(script)
-      .click(101, 1025)
-      .click(101, 1044)  // About: discarded while the table is open
-      .click(101, 1028)
+      .click(main_panel::dialog, main_panel::coefficient_table)
+      .click(main_panel::dialog, main_panel::about_button)  // About: discarded while the table is open
+      .click(main_panel::dialog, main_panel::mean_free_path_table)
       .check("still the one table",
              [] {
-               EXPECT_TRUE(kit::testing::dialog_loaded(113));
-               EXPECT_FALSE(kit::testing::dialog_loaded(122));
-               EXPECT_FALSE(kit::testing::dialog_loaded(106));
+               EXPECT_TRUE(kit::testing::dialog_loaded(coefficient_dialog));
+               EXPECT_FALSE(kit::testing::dialog_loaded(about_dialog::dialog));
+               EXPECT_FALSE(kit::testing::dialog_loaded(mean_free_path_dialog));
              })
-      .escape(101)  // push button 2 from the main dialog ends the table, not the program
-      .check("table closed", [] { EXPECT_FALSE(kit::testing::dialog_loaded(113)); })
-      .click(101, 1002);
+      .escape(main_panel::dialog)  // push button 2 from the main dialog ends the table, not the program
+      .check("table closed", [] { EXPECT_FALSE(kit::testing::dialog_loaded(coefficient_dialog)); })
+      .click(main_panel::dialog, main_panel::exit_button);
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.messages.empty());
