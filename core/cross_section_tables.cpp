@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "core/data_files.hpp"
 
@@ -27,12 +29,28 @@ void report_skipped(std::string_view file_name, int record_number, const Pieces&
   (std::cerr << ... << reason) << '\n';
 }
 
-// Position of `code` in `codes` (exact, case-sensitive), or codes.size().
-template <std::size_t N>
-std::size_t find_code(const std::array<std::string_view, N>& codes, std::string_view code) {
-  std::size_t position = 0;
-  while (position < N && codes[position] != code) ++position;
-  return position;
+// The two characters of a code as one number.
+constexpr unsigned code_key(char first, char second) {
+  return static_cast<unsigned>(static_cast<unsigned char>(first)) << 8 | static_cast<unsigned char>(second);
+}
+constexpr unsigned code_key(std::string_view code) {
+  return code_key(code[0], code[1]);
+}
+
+// Position of `code` in `codes` (exact, case-sensitive), or codes.size():
+// the two characters compared as one number with each code's number, known
+// at compile time, rather than as text. Every record of two files passes here.
+template <const auto& codes, std::size_t... positions>
+std::size_t position_of(unsigned key, std::index_sequence<positions...>) {
+  std::size_t found = codes.size();
+  (void)((key == std::integral_constant<unsigned, code_key(codes[positions])>::value &&
+          (found = positions, true)) ||
+         ...);
+  return found;
+}
+template <const auto& codes>
+std::size_t position_of(const Code& code) {
+  return position_of<codes>(code_key(code[0], code[1]), std::make_index_sequence<codes.size()>{});
 }
 
 template <typename Table>
@@ -47,7 +65,7 @@ static_assert(terms_of<decltype(CrossSectionTables::photo_fit_k)> == fit_term_co
 void apply_coefficient_record(const CoefficientRecord& record, int record_number,
                               CrossSectionTables& tables) {
   const std::string_view code = code_text(record.code);
-  const std::size_t fit = find_code(fit_codes, code);
+  const std::size_t fit = position_of<fit_codes>(record.code);
   if (fit == fit_codes.size()) {
     std::cout << " ERROR: " << code << " IS NOT CORRECT" << std::endl;
     return;
@@ -69,7 +87,7 @@ void apply_coefficient_record(const CoefficientRecord& record, int record_number
 
 void apply_edge_record(const EdgeRecord& record, int record_number, CrossSectionTables& tables) {
   const std::string_view code = code_text(record.code);
-  const std::size_t slot = find_code(edge_codes, code);
+  const std::size_t slot = position_of<edge_codes>(record.code);
   if (slot == edge_codes.size()) {
     report_skipped(edge_file_path, record_number, "\"", code, "\" is not an edge code");
     return;
