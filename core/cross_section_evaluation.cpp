@@ -41,27 +41,8 @@ float per_gram(const CrossSectionTables& tables, int atomic_number, double value
   return static_cast<float>(value / tables.conversion_factors[atomic_number - 1]);
 }
 
-template <typename ElementCoefficient>
-float weighted_sum(const Substance& substance, float wavelength_angstrom, ElementCoefficient element) {
-  float sum = 0.0f;
-  const int count = std::min(substance.element_count, max_elements);
-  for (int i = 0; i < count; ++i) {
-    const float term =
-        element(substance.atomic_numbers[i], wavelength_angstrom) * substance.weight_fractions[i];
-    sum += term;
-  }
-  return sum;
-}
-
-}  // namespace
-
-float wavelength_from_energy(float x) {
-  return x > 0.0f ? hc_kev_angstrom / x : 0.0f;
-}
-
-float element_photo_coefficient(const CrossSectionTables& tables, int atomic_number,
-                                float wavelength_angstrom) {
-  const auto [energy, log_energy] = fit_argument(wavelength_angstrom);
+float photo_at(const CrossSectionTables& tables, int atomic_number, const FitArgument& argument) {
+  const auto [energy, log_energy] = argument;
   const int index = atomic_number - 1;
   const std::span<const double> edges = tables.edge_energies[index];
   const std::span<const double> ratios = tables.jump_ratios[index];
@@ -82,16 +63,43 @@ float element_photo_coefficient(const CrossSectionTables& tables, int atomic_num
   return per_gram(tables, atomic_number, value);
 }
 
+template <typename FitTable>
+float scattering_at(const FitTable& fit, const CrossSectionTables& tables, int atomic_number,
+                    const FitArgument& argument) {
+  return per_gram(tables, atomic_number, fit_value(fit[atomic_number - 1], argument.log_energy));
+}
+
+template <typename ElementCoefficient>
+float weighted_sum(const Substance& substance, float wavelength_angstrom, ElementCoefficient element) {
+  float sum = 0.0f;
+  const int count = std::min(substance.element_count, max_elements);
+  for (int i = 0; i < count; ++i) {
+    const float term =
+        element(substance.atomic_numbers[i], wavelength_angstrom) * substance.weight_fractions[i];
+    sum += term;
+  }
+  return sum;
+}
+
+}  // namespace
+
+float wavelength_from_energy(float x) {
+  return x > 0.0f ? hc_kev_angstrom / x : 0.0f;
+}
+
+float element_photo_coefficient(const CrossSectionTables& tables, int atomic_number,
+                                float wavelength_angstrom) {
+  return photo_at(tables, atomic_number, fit_argument(wavelength_angstrom));
+}
+
 float element_coherent_coefficient(const CrossSectionTables& tables, int atomic_number,
                                    float wavelength_angstrom) {
-  const double log_energy = fit_argument(wavelength_angstrom).log_energy;
-  return per_gram(tables, atomic_number, fit_value(tables.coherent_fit[atomic_number - 1], log_energy));
+  return scattering_at(tables.coherent_fit, tables, atomic_number, fit_argument(wavelength_angstrom));
 }
 
 float element_incoherent_coefficient(const CrossSectionTables& tables, int atomic_number,
                                      float wavelength_angstrom) {
-  const double log_energy = fit_argument(wavelength_angstrom).log_energy;
-  return per_gram(tables, atomic_number, fit_value(tables.incoherent_fit[atomic_number - 1], log_energy));
+  return scattering_at(tables.incoherent_fit, tables, atomic_number, fit_argument(wavelength_angstrom));
 }
 
 float element_total_coefficient(const CrossSectionTables& tables, int atomic_number,
@@ -125,6 +133,29 @@ float total_coefficient(const Substance& substance, const CrossSectionTables& ta
                         float wavelength_angstrom) {
   return weighted_sum(substance, wavelength_angstrom,
                       [&](int z, float lambda) { return element_total_coefficient(tables, z, lambda); });
+}
+
+CoefficientRow substance_coefficients(const Substance& substance, const CrossSectionTables& tables,
+                                      float wavelength_angstrom) {
+  CoefficientRow sums{};
+  const int count = std::min(substance.element_count, max_elements);
+  if (count < 1) return sums;
+  const FitArgument argument = fit_argument(wavelength_angstrom);
+  for (int i = 0; i < count; ++i) {
+    const int z = substance.atomic_numbers[i];
+    const float fraction = substance.weight_fractions[i];
+    const float photo = photo_at(tables, z, argument);
+    const float coherent_part = scattering_at(tables.coherent_fit, tables, z, argument);
+    const float incoherent_part = scattering_at(tables.incoherent_fit, tables, z, argument);
+    // The same single-precision steps, in the same order, as the four operations above.
+    const float scattering_and_photo = photo + coherent_part;
+    const float element_total = scattering_and_photo + incoherent_part;
+    sums[photoelectric] += photo * fraction;
+    sums[coherent] += coherent_part * fraction;
+    sums[incoherent] += incoherent_part * fraction;
+    sums[total] += element_total * fraction;
+  }
+  return sums;
 }
 
 }  // namespace kavlor

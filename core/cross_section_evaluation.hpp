@@ -10,6 +10,7 @@
 // No input is clamped: an atomic number must lie in 1..92.
 
 #include "core/cross_section_tables.hpp"
+#include "core/result_table_shape.hpp"
 #include "core/substance.hpp"
 
 namespace kavlor {
@@ -41,5 +42,11 @@ float incoherent_coefficient(const Substance& substance, const CrossSectionTable
 // the last place from the sum of the other three.
 float total_coefficient(const Substance& substance, const CrossSectionTables& tables,
                         float wavelength_angstrom);
+
+// The four coefficients above in one row (columns as CoefficientColumn), bit
+// for bit what the four operations give, with each element's three fits
+// evaluated once instead of twice: the table of a computation comes from here.
+CoefficientRow substance_coefficients(const Substance& substance, const CrossSectionTables& tables,
+                                      float wavelength_angstrom);
 
 }  // namespace kavlor

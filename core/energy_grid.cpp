@@ -75,11 +75,7 @@ void build_grid_and_results(const CrossSectionTables& tables, const Substance& s
   for (std::size_t h = 0; h < energies.size(); ++h) {
     const float wavelength = wavelength_from_energy(energies[h]);
     grid.wavelengths[h] = wavelength;
-    CoefficientRow& row = coefficients[h];
-    row[photoelectric] = photo_coefficient(substance, tables, wavelength);
-    row[coherent] = coherent_coefficient(substance, tables, wavelength);
-    row[incoherent] = incoherent_coefficient(substance, tables, wavelength);
-    row[total] = total_coefficient(substance, tables, wavelength);
+    coefficients[h] = substance_coefficients(substance, tables, wavelength);
   }
   results.energies = std::move(energies);
   results.coefficients = std::move(coefficients);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/energy_grid.hpp"
 
@@ -244,6 +247,43 @@ TEST_F(SubstanceCoefficients, AMixtureSumsSinglePrecisionWeightedTermsInEntryOrd
     EXPECT_EQ(total_coefficient(mixture, tables, lambda), mix(element_total_coefficient));
   }
   EXPECT_GT(distinguishing_cases, 0) << "the fractions no longer tell the sums apart";
+}
+
+TEST_F(SubstanceCoefficients, TheRowOfAllFourIsTheFourOperationsBitForBit) {
+  // Lead with all four photoelectric regions and jump ratios, in a mixture
+  // whose single-precision sums depend on the order of the terms.
+  const int pb = 82 - 1;
+  tables.photo_fit_l[pb] = {9.1, -2.4, -0.05};
+  tables.photo_fit_m[pb] = {8.2, -2.2};
+  const double edges[12] = {88.0,  15.86, 15.2,  13.035, 3.851, 3.554,
+                            3.066, 2.586, 2.484, 0.891,  0.761, 0.644};
+  for (int slot = 0; slot < 12; ++slot) {
+    tables.edge_energies[pb][slot] = edges[slot];
+    tables.jump_ratios[pb][slot] = 1.1 + 0.05 * slot;
+  }
+  Substance mixture;
+  const int atomic_numbers[] = {1, 8, 82, 8};
+  const float fractions[] = {0.499f, 0.358f, 0.043f, 0.1f};
+  mixture.element_count = 4;
+  for (int i = 0; i < 4; ++i) {
+    mixture.atomic_numbers[i] = atomic_numbers[i];
+    mixture.weight_fractions[i] = fractions[i];
+  }
+  std::vector<float> energies = {0.0f, -3.0f, 1.0e-30f, 1.0e30f};
+  for (int k = 0; k <= 400; ++k) energies.push_back(static_cast<float>(0.3 * std::pow(10.0, k / 100.0)));
+  for (const double edge : edges)
+    for (const double offset : {-5.0e-5, 0.0, 5.0e-5}) energies.push_back(static_cast<float>(edge + offset));
+  auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  for (const Substance& substance : {mixture, Substance{}})
+    for (const float energy : energies) {
+      SCOPED_TRACE(energy);
+      const float lambda = wavelength_from_energy(energy);
+      const CoefficientRow row = substance_coefficients(substance, tables, lambda);
+      EXPECT_EQ(bits(row[photoelectric]), bits(photo_coefficient(substance, tables, lambda)));
+      EXPECT_EQ(bits(row[coherent]), bits(coherent_coefficient(substance, tables, lambda)));
+      EXPECT_EQ(bits(row[incoherent]), bits(incoherent_coefficient(substance, tables, lambda)));
+      EXPECT_EQ(bits(row[total]), bits(total_coefficient(substance, tables, lambda)));
+    }
 }
 
 }  // namespace
