@@ -1,12 +1,17 @@
 // One whole computation (five data files read twice each, tables, energy
 // list, coefficients) for water and for a heavy ten-element mixture with 100
 // additional energies, each beside xraylib computing the same four
-// coefficients at the same energies.
+// coefficients at the same energies, and beside a floor that only opens and
+// reads the five files twice into an aligned buffer, as every computation
+// must. At the end the ratios: Kavlor's water to the floor, Kavlor's heavy
+// mixture to xraylib's (medians when run with repetitions).
 //
 // Data: the bundled param/ of the repository when it is there, otherwise a
 // synthetic set of all 92 elements written to a temporary directory.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xraylib.h>
 
@@ -14,11 +19,16 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/computation.hpp"
 #include "core/data_file_error.hpp"
+#include "core/data_files.hpp"
 #include "data_fixture.hpp"
 
 namespace {
@@ -103,6 +113,83 @@ void xraylib_computation(benchmark::State& state, const Workload& work) {
   state.counters["energies"] = static_cast<double>(energies.size());
 }
 
+// The floor: the ten openings of a computation and nothing else (open,
+// fstat, one read of the whole file into a 64-byte aligned buffer, close).
+void read_floor(benchmark::State& state) {
+  constexpr std::size_t capacity = std::size_t{1} << 20;
+  struct AlignedFree {
+    void operator()(std::byte* data) const { ::operator delete (data, std::align_val_t{64}); }
+  };
+  const std::unique_ptr<std::byte, AlignedFree> buffer(
+      static_cast<std::byte*>(::operator new (capacity, std::align_val_t{64})));
+  const std::string paths[] = {std::string(param_file_path), std::string(coefficient_file_path),
+                               std::string(edge_file_path), std::string(line_file_path),
+                               std::string(scattering_file_path)};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const std::string& path : paths)
+      for (int pass = 0; pass < 2; ++pass) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (fd < 0 || ::fstat(fd, &status) != 0 || static_cast<std::size_t>(status.st_size) > capacity) {
+          if (fd >= 0) ::close(fd);
+          state.SkipWithError(("cannot read " + path).c_str());
+          return;
+        }
+        const ssize_t got = ::read(fd, buffer.get(), static_cast<std::size_t>(status.st_size));
+        ::close(fd);
+        if (got > 0) bytes += static_cast<std::size_t>(got);
+      }
+    benchmark::DoNotOptimize(buffer.get());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The console table as usual, and the real time of each benchmark kept
+// (the median when it ran with repetitions) for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : benchmark::ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") medians_[name] = seconds;
+      } else {
+        singles_[name] = seconds;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // The real time of `name` in seconds, or 0 when it did not run.
+  double seconds(const std::string& name) const {
+    if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
+    const auto single = singles_.find(name);
+    return single == singles_.end() ? 0.0 : single->second;
+  }
+
+  void print_ratio(const std::string& what, const std::string& numerator, const std::string& denominator,
+                   double target) const {
+    const double top = seconds(numerator), bottom = seconds(denominator);
+    std::cout << what << ": ";
+    if (top <= 0.0 || bottom <= 0.0) {
+      std::cout << "not measured\n";
+      return;
+    }
+    std::cout << top * 1e6 << " us / " << bottom * 1e6 << " us = " << top / bottom << " (target <= " << target
+              << ")\n";
+  }
+
+ private:
+  std::map<std::string, double> medians_;
+  std::map<std::string, double> singles_;
+};
+
 // Makes the current directory one with param/ below it; returns a
 // temporary directory to remove afterwards, or an empty path.
 std::filesystem::path enter_data_directory() {
@@ -129,14 +216,21 @@ int main(int argc, char** argv) {
 
   const Workload water_work = water();
   const Workload heavy_work = heavy_mixture();
-  benchmark::RegisterBenchmark("kavlor/load_data_and_compute/water", kavlor_computation, water_work);
+  const std::string kavlor_water = "kavlor/load_data_and_compute/water";
+  const std::string kavlor_heavy = "kavlor/load_data_and_compute/heavy_mixture_100_energies";
+  const std::string xraylib_heavy = "xraylib/same_table/heavy_mixture_100_energies";
+  const std::string floor = "floor/open_and_read_five_files_twice";
+  benchmark::RegisterBenchmark(floor.c_str(), read_floor);
+  benchmark::RegisterBenchmark(kavlor_water.c_str(), kavlor_computation, water_work);
   benchmark::RegisterBenchmark("xraylib/same_table/water", xraylib_computation, water_work);
-  benchmark::RegisterBenchmark("kavlor/load_data_and_compute/heavy_mixture_100_energies", kavlor_computation,
-                               heavy_work);
-  benchmark::RegisterBenchmark("xraylib/same_table/heavy_mixture_100_energies", xraylib_computation,
-                               heavy_work);
-  benchmark::RunSpecifiedBenchmarks();
+  benchmark::RegisterBenchmark(kavlor_heavy.c_str(), kavlor_computation, heavy_work);
+  benchmark::RegisterBenchmark(xraylib_heavy.c_str(), xraylib_computation, heavy_work);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  std::cout << '\n';
+  reporter.print_ratio("water, Kavlor / read floor", kavlor_water, floor, 2.0);
+  reporter.print_ratio("heavy mixture, Kavlor / xraylib", kavlor_heavy, xraylib_heavy, 0.5);
 
   if (!scratch.empty()) {
     std::error_code ignored;
