@@ -161,7 +161,8 @@ TEST_F(DamagedDataFlow, DataThatReadsWellButIsMissingOrSpoiltEndsTheProgramNamin
 }
 
 // A FIFO in place of a data file would block the opening, and with it the
-// window, until some writer came.
+// window, until some writer came. Should it block, a writer comes after a
+// generous guard and the test fails: no timing, only a hang is caught.
 TEST_F(DamagedDataFlow, AFifoInPlaceOfADataFileIsAReadErrorAnsweredAtOnce) {
   for (const char* name : {"param.bin", "quilvane.bin", "edges.bin", "lines.bin", "pelsik.bin"}) {
     SCOPED_TRACE(name);
@@ -169,25 +170,25 @@ TEST_F(DamagedDataFlow, AFifoInPlaceOfADataFileIsAReadErrorAnsweredAtOnce) {
     fs::rename(data_file(name), saved);
     ASSERT_EQ(::mkfifo(data_file(name).c_str(), 0600), 0);
 
-    // Should the opening block, a writer after two seconds lets it go on.
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
+    bool had_to_write = false;
     std::thread watchdog([&] {
       std::unique_lock lock(mutex);
-      if (!finished.wait_for(lock, std::chrono::seconds(2), [&] { return done; }))
+      if (!finished.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+        had_to_write = true;
         ::close(::open(data_file(name).c_str(), O_WRONLY | O_NONBLOCK));
+      }
     });
-    const auto start = std::chrono::steady_clock::now();
     expect_stop("H2O", "Read Error", {"param/" + std::string(name), "it is a FIFO, not a regular file"});
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     {
       std::lock_guard lock(mutex);
       done = true;
     }
     finished.notify_one();
     watchdog.join();
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_FALSE(had_to_write) << "the opening waited for a writer to come";
 
     fs::remove(data_file(name));
     fs::rename(saved, data_file(name));
