@@ -58,6 +58,7 @@ void expect_same_tables(const CrossSectionTables& actual, const CrossSectionTabl
   EXPECT_EQ(actual.edge_energies, expected.edge_energies) << "edge_energies";
   EXPECT_EQ(actual.jump_ratios, expected.jump_ratios) << "jump_ratios";
   EXPECT_EQ(actual.conversion_factors, expected.conversion_factors) << "conversion_factors";
+  EXPECT_EQ(actual.fits_named, expected.fits_named) << "fits_named";
 }
 
 TEST(ApplyDataRecords, FillsEachFitTermAndEdgeSlotFromItsCode) {
