@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <algorithm>
 #include <exception>
 #include <sstream>
 
+#include "kit/graphics/plot_window.hpp"
 #include "kit/grid_control.hpp"
 #include "kit/kit_dialog.hpp"
 #include "kit/kit_hooks.hpp"
@@ -53,11 +56,50 @@ Field& field_in(KitDialog& d, int field) {
 }
 
 // The user's action goes to the window it is meant for: make it the active one.
-void activate(KitDialog& d) {
-  if (QApplication::activeWindow() == &d) return;
-  d.activateWindow();
+void activate(QWidget& window) {
+  if (QApplication::activeWindow() == &window) return;
+  window.activateWindow();
   detail::process_pending_events();
-  if (QApplication::activeWindow() != &d) QApplication::setActiveWindow(&d);
+  if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+}
+
+struct KeyStroke {
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers;
+};
+
+// A key as Qt names it ("Shift+Tab", "F10", "Alt+H"); a modifier alone ("Alt").
+KeyStroke key_stroke(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  if (text == QLatin1String("Alt")) return {Qt::Key_Alt, Qt::NoModifier};
+  if (text == QLatin1String("Shift")) return {Qt::Key_Shift, Qt::NoModifier};
+  if (text == QLatin1String("Ctrl")) return {Qt::Key_Control, Qt::NoModifier};
+  const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+    throw ActionError("no key is named \"" + name + "\"");
+  KeyStroke stroke{sequence[0].key(), sequence[0].keyboardModifiers()};
+  // The window system reports Shift+Tab as Backtab.
+  if (stroke.key == Qt::Key_Tab && stroke.modifiers.testFlag(Qt::ShiftModifier)) stroke.key = Qt::Key_Backtab;
+  return stroke;
+}
+
+// Through the window system's path: Qt decides which widget receives the key
+// (the window's focus widget) and offers it to shortcuts and menus first.
+void press_key(QWidget& window, const KeyStroke& stroke) {
+  activate(window);
+  QTest::keyClick(window.windowHandle(), stroke.key, stroke.modifiers);
+  detail::process_pending_events();
+}
+
+void type_keys(QWidget& window, const QString& text) {
+  activate(window);
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+      QTest::keyClick(window.windowHandle(), static_cast<char>(c.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  detail::process_pending_events();
 }
 
 // Focus as a mouse click gives it.
@@ -325,6 +367,32 @@ Script& Script::file_answer(std::optional<std::string> path) {
   action.is_file_answer = true;
   action.file_path = std::move(path);
   actions.push_back(std::move(action));
+  return *this;
+}
+
+Script& Script::key(int dialog, std::string key) {
+  actions.push_back(make_action("press " + key + " in dialog " + std::to_string(dialog), [dialog, key] {
+    const KeyStroke stroke = key_stroke(key);
+    press_key(shown_dialog(dialog), stroke);
+  }));
+  return *this;
+}
+
+Script& Script::keys(int dialog, std::string text) {
+  actions.push_back(
+      make_action("type the keys \"" + text + "\" in dialog " + std::to_string(dialog),
+                  [dialog, text] { type_keys(shown_dialog(dialog), QString::fromStdString(text)); }));
+  return *this;
+}
+
+Script& Script::window_key(int handle, std::string key) {
+  actions.push_back(make_action("press " + key + " in plot window " + std::to_string(handle), [handle, key] {
+    const KeyStroke stroke = key_stroke(key);
+    PlotWindow* window = plot_window(handle);
+    if (window == nullptr || !window->isVisible())
+      throw ActionError("plot window " + std::to_string(handle) + " is not open");
+    press_key(*window, stroke);
+  }));
   return *this;
 }
 

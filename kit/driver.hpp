@@ -58,6 +58,16 @@ class Script {
   Script& escape(int dialog);                                                 // Esc in the dialog
   Script& close_box(int dialog);                                              // the dialog's close box
   Script& file_answer(std::optional<std::string> path);  // next WSelectFile: a path, or cancel (nullopt)
+  // A key pressed and released in the dialog, as Qt names it: "Tab",
+  // "Shift+Tab", "Down", "Return", "Esc", "Alt", "F10", "Alt+H". It goes
+  // where the keyboard focus is, as the window system delivers it, so Qt's
+  // own focus chain, shortcuts and menus decide what it does.
+  Script& key(int dialog, std::string key);
+  // Characters typed one key each where the focus is, and nothing after
+  // them: an open cell editor stays open, a field keeps the focus.
+  Script& keys(int dialog, std::string text);
+  // A key pressed in the plot window of `handle` (its menu: "Alt", "F10").
+  Script& window_key(int handle, std::string key);
   Script& check(std::string description, std::function<void()> body);  // runs at this point of the flow
   // Any other user action (a plot window's menu command), performed like the others.
   Script& step(std::string description, std::function<void()> body);

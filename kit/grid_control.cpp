@@ -1,6 +1,7 @@
 #include "kit/grid_control.hpp"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <algorithm>
@@ -25,6 +26,7 @@ GridControl::GridControl(std::vector<GridColumn> columns, int max_rows, QWidget*
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   setItemDelegate(new GridDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setTabKeyNavigation(false);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   set_rows(max_rows_);
@@ -95,8 +97,7 @@ void GridControl::put_text(int column, int row, const QString& text) {
   item_at(column, row)->setText(text);
 }
 
-void GridControl::type_text(int column, int row, const QString& text) {
-  if (!has_cell(column, row)) return;
+QString GridControl::as_typed(int column, const QString& text) const {
   const GridColumn& c = this->column(column);
   QString typed = c.max_length > 0 ? text.left(c.max_length) : text;
   if (c.numeric() && c.range) {
@@ -105,16 +106,50 @@ void GridControl::type_text(int column, int row, const QString& text) {
       if (*value < c.range->lowest) typed = limit_text(*c.range, false, c.integer());
     }
   }
-  item_at(column, row)->setText(typed);
-  // A cell the user typed in is a field change of the grid, so that a dialog
-  // loop waiting on it can look at the grid again (enable its OK button).
+  return typed;
+}
+
+void GridControl::type_text(int column, int row, const QString& text) {
+  if (!has_cell(column, row)) return;
+  item_at(column, row)->setText(as_typed(column, text));
+  report_change();
+}
+
+// A cell the user typed in is a field change of the grid, so that a dialog
+// loop waiting on it can look at the grid again (enable its OK button).
+void GridControl::report_change() {
   const FieldRef owner = field_of_widget(this);
   if (owner.field != nullptr)
     post_event(FieldChanged, owner.dialog->dialog_id(), owner.field->id(), owner.field->id());
 }
 
+void GridControl::editor_opened(QLineEdit* editor, const QModelIndex& index) {
+  editor_ = editor;
+  editor_cell_ = QPersistentModelIndex(index);
+  editor_reported_ = false;
+}
+
+void GridControl::editor_text_edited() {
+  editor_reported_ = true;
+  report_change();
+}
+
+void GridControl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool reported = editor == editor_ && editor_reported_;
+  if (editor == editor_) {
+    editor_ = nullptr;
+    editor_reported_ = false;
+  }
+  QTableWidget::closeEditor(editor, hint);
+  // Esc threw the typed text away: the cell holds what it held before.
+  if (reported && hint == QAbstractItemDelegate::RevertModelCache) report_change();
+}
+
 QString GridControl::cell_text(int column, int row) const {
   if (!has_cell(column, row)) return {};
+  if (editor_ != nullptr && editor_cell_.isValid() && editor_cell_.row() == row - 1 &&
+      editor_cell_.column() == column - 1)
+    return as_typed(column, editor_->text());
   const QTableWidgetItem* cell = item(row - 1, column - 1);
   return cell == nullptr ? QString() : cell->text();
 }
@@ -142,11 +177,30 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   const GridColumn& c = grid_->column(index.column() + 1);
   if (c.max_length > 0) editor->setMaxLength(c.max_length);
   editor->setFrame(false);
+  grid_->editor_opened(editor, index);
+  connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_] { grid->editor_text_edited(); });
   return editor;
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   static_cast<QLineEdit*>(editor)->setText(index.data(Qt::DisplayRole).toString());
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (editor != nullptr && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool back = key->key() == Qt::Key_Backtab ||
+                      (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+    if (plain && (back || key->key() == Qt::Key_Tab)) {
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      grid_->leave_by_tab(!back);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {

@@ -2,6 +2,9 @@
 // The kit's grid (ISSGRID) on Qt: columns from a column template, a declared
 // most number of rows, cells as text, a current cell.
 
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <optional>
@@ -46,13 +49,31 @@ class GridControl : public QTableWidget {
 
   int current_row() const;  // 0 when the grid has no rows
 
+  // Tab and Shift+Tab: the focus moves on to the dialog's next or previous
+  // control, as from any other control; the arrow keys move between cells.
+  void leave_by_tab(bool forward) { focusNextPrevChild(forward); }
+
+  // While a cell's editor is open, what it holds is the cell's text (under
+  // the column's rules), and each key typed is a field change of the grid:
+  // a value counts as soon as it is typed, before Enter or Tab commits it.
+  void editor_opened(QLineEdit* editor, const QModelIndex& index);
+  void editor_text_edited();
+
+ protected:
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
  private:
   QTableWidgetItem* item_at(int column, int row);
+  QString as_typed(int column, const QString& text) const;  // the column's length and range applied
+  void report_change();
   void resizeEvent(QResizeEvent* event) override;
   void fit_columns();
   void keep_current_cell();
   std::vector<GridColumn> columns_;
   int max_rows_;
+  QPointer<QLineEdit> editor_;
+  QPersistentModelIndex editor_cell_;
+  bool editor_reported_ = false;  //!< a key typed in the open editor has been reported
 };
 
 // Edits a cell with a line editor that keeps the column's most characters and
@@ -64,6 +85,11 @@ class GridDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+ protected:
+  // Tab in an open cell editor keeps the typed text and leaves the grid,
+  // instead of moving on to the next cell.
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   GridControl* grid_;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,12 @@ bool takes_focus(ControlKind kind) {
     default:
       return true;
   }
+}
+
+// The edit part of a list shows a chosen item from its start, as a narrow
+// field would otherwise show the end of a long item ("ement (chemical symbol)").
+void show_start_of_choice(QComboBox& combo) {
+  if (QLineEdit* edit = combo.lineEdit()) edit->setCursorPosition(0);
 }
 
 }  // namespace
@@ -196,6 +203,7 @@ QWidget* KitDialog::build_control(Field& field, const DialogResources& resources
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, this);
       radio->setAutoExclusive(false);  // exclusive within its group only (a QButtonGroup)
+      radio->installEventFilter(this);
       connect(radio, &QRadioButton::clicked, this,
               [this, id] { post_event(FieldChanged, dialog_id(), id, id); });
       return radio;
@@ -212,8 +220,11 @@ QWidget* KitDialog::build_control(Field& field, const DialogResources& resources
       auto* combo = new QComboBox(this);
       combo->setEditable((c.style & style::combo_drop_down_list) != style::combo_drop_down_list);
       combo->setInsertPolicy(QComboBox::NoInsert);
-      connect(combo, &QComboBox::activated, this,
-              [this, id] { post_event(FieldChanged, dialog_id(), id, id); });
+      connect(combo, &QComboBox::activated, this, [this, id, combo] {
+        show_start_of_choice(*combo);
+        post_event(FieldChanged, dialog_id(), id, id);
+      });
+      connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { show_start_of_choice(*combo); });
       return combo;
     }
     case ControlKind::IntegerSpin: {
@@ -319,6 +330,7 @@ void KitDialog::place(int x, int y, int focus_field) {
   } else {
     move(x, y);
   }
+  if (!isVisible()) opener_ = FocusReturn();
   // Focus field 0: no field has the focus. The dialog itself takes it, or Qt
   // would give it to the first field on activation, and a click elsewhere
   // would then report that field as left.
@@ -350,6 +362,7 @@ int KitDialog::run_modal(int x, int y, int focus_field) {
       dialog->modal_running_ = false;
       dialog->hide();
       dialog->setWindowModality(Qt::NonModal);
+      dialog->opener_.give_back(dialog);
     }
   } end_modal{this};
   place(x, y, focus_field);
@@ -379,6 +392,30 @@ void KitDialog::reject() {
 void KitDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
   button_pressed(CancelButton);
+}
+
+bool KitDialog::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(object, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                   : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                               : 0;
+  const auto from =
+      std::find_if(fields_.begin(), fields_.end(), [object](const Field& f) { return f.widget == object; });
+  if (step == 0 || from == fields_.end()) return QDialog::eventFilter(object, event);
+  const std::vector<const Field*> group = radio_group(*from);
+  const auto at = std::find(group.begin(), group.end(), &*from);
+  const auto size = static_cast<std::ptrdiff_t>(group.size());
+  for (std::ptrdiff_t i = 1; i < size; ++i) {
+    QWidget* next =
+        group[static_cast<std::size_t>(((at - group.begin()) + step * i + size * i) % size)]->widget;
+    if (next->isEnabled() && next->isVisible()) {
+      next->setFocus(Qt::TabFocusReason);
+      static_cast<QAbstractButton*>(next)->click();
+      break;
+    }
+  }
+  return true;
 }
 
 std::vector<KitDialog*>& loaded_dialogs() {
@@ -411,7 +448,9 @@ void unload(KitDialog* dialog) {
   dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
   if (current == dialog) current = dialogs.empty() ? nullptr : dialogs.back();
   // Out of the registry first: the focus leaving its widgets posts nothing.
+  const bool shown = dialog->isVisible();
   dialog->hide();
+  if (shown) dialog->opener().give_back(dialog);
   delete dialog;
 }
 

@@ -8,6 +8,7 @@ class QLabel;
 #include <vector>
 
 #include "kit/dialog_units.hpp"
+#include "kit/focus_return.hpp"
 #include "kit/resource_store.hpp"
 
 class QButtonGroup;
@@ -48,9 +49,15 @@ class KitDialog : public QDialog {
   // A push button was pressed (Esc and the close box give 2).
   void button_pressed(int id);
 
+  // The window that was active when the dialog was shown: it gets the focus
+  // back when the dialog closes.
+  const FocusReturn& opener() const { return opener_; }
+
  protected:
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
+  // The arrow keys move within a radio group and choose the button reached.
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   void build_controls(const DialogResources& resources);
@@ -64,6 +71,7 @@ class KitDialog : public QDialog {
   BaseUnits units_;
   bool modal_running_ = false;
   int modal_exit_ = 0;
+  FocusReturn opener_;
 };
 
 // The dialog font: "MS Sans Serif" becomes the application's sans font.

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "kit/file_filter.hpp"
+#include "kit/focus_return.hpp"
 #include "kit/kit_hooks.hpp"
 
 namespace kit {
@@ -45,12 +46,23 @@ std::string without_trailing_blanks(std::string_view text) {
 int WMessageBox(int buttons, int icon, int default_button, std::string_view text, std::string_view title) {
   if (buttons != OkOnly)
     detail::record_error("WMessageBox: buttons " + std::to_string(buttons) + " shown as OK only");
-  if (const auto& handler = detail::message_box_handler())
-    return handler({buttons, icon, default_button, std::string(text), std::string(title)});
+  const detail::FocusReturn opener;
   QMessageBox box(icon_of(icon), QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
                   message_lines(text), QMessageBox::Ok);
-  box.exec();
-  return 1;
+  int answer = 1;
+  if (const auto& handler = detail::message_box_handler()) {
+    // Scripted: the box is shown and takes the focus as on the screen, and
+    // the script's answer closes it.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    detail::process_pending_events();
+    answer = handler({buttons, icon, default_button, std::string(text), std::string(title)});
+    box.done(QMessageBox::Ok);
+  } else {
+    box.exec();
+  }
+  opener.give_back(&box);
+  return answer;
 }
 
 void WSelectFile(std::string_view filter, int flags, std::string& file_name, std::string_view title) {
@@ -60,10 +72,12 @@ void WSelectFile(std::string_view filter, int flags, std::string& file_name, std
   if (const auto& handler = detail::file_handler()) {
     chosen = handler(request);
   } else {
+    const detail::FocusReturn opener;
     const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
                                                       QString::fromStdString(request.initial_name),
                                                       QString::fromStdString(qt_file_filter(filter)));
     if (!path.isEmpty()) chosen = path.toStdString();
+    opener.give_back(nullptr);
   }
   last_file_dialog_ok = chosen.has_value();
   if (!chosen) return;

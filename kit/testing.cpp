@@ -113,6 +113,16 @@ bool field_has_focus(int dialog, int field) {
   return ref.field != nullptr && ref.dialog == &dialog_of(dialog) && ref.field->id() == field;
 }
 
+Focus keyboard_focus() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) return {};
+  if (const detail::FieldRef ref = detail::field_of_widget(focus); ref.field != nullptr)
+    return {ref.dialog->dialog_id(), ref.field->id()};
+  for (detail::KitDialog* d : detail::loaded_dialogs())
+    if (focus == d) return {d->dialog_id(), 0};
+  return {};
+}
+
 bool is_default_button(int dialog, int field) {
   const auto* button = qobject_cast<QPushButton*>(field_of(dialog, field).widget);
   return button != nullptr && button->isDefault();

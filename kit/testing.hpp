@@ -3,6 +3,7 @@
 // program uses. Qt-free, so that tests of the program's code need no Qt.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ int field_checked(int dialog, int field);       // 1 on, 0 off (check box, radio
 int field_max_length(int dialog, int field);    // 0 when the field takes any length
 bool field_read_only(int dialog, int field);
 bool field_has_focus(int dialog, int field);
+// Where the keyboard focus is (QApplication::focusWidget), as ids: the
+// loaded dialog it is in and its field there (0: the dialog itself);
+// {0, 0} when no loaded dialog has it.
+struct Focus {
+  int dialog = 0, field = 0;
+  bool operator==(const Focus&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Focus& focus) {
+    return out << focus.dialog << "/" << focus.field;
+  }
+};
+Focus keyboard_focus();
 bool is_default_button(int dialog, int field);
 std::vector<std::string> list_items(int dialog, int field);
 int list_selection(int dialog, int field);  // item 1..n, 0 none

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,8 +37,38 @@ class PlotCanvas : public QWidget {
 
 namespace {
 
-QString menu_text(const std::string& text) {
-  return QString::fromStdString(text);
+// The position of the mnemonic mark "&" in `text`, or -1 ("&&" is a literal "&").
+qsizetype mnemonic_mark(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return i;
+    ++i;
+  }
+  return -1;
+}
+
+// The menu bar's commands as Qt shows them: each with a mnemonic letter, so
+// that Alt with the letter runs it. A text without one gets its first letter
+// that no other command has, and is shown the same: the mark only
+// underlines the letter.
+std::vector<QString> menu_texts(const std::vector<MenuItem>& items) {
+  std::vector<QString> texts;
+  for (const MenuItem& item : items) texts.push_back(QString::fromStdString(item.text));
+  QString taken;
+  for (const QString& text : texts)
+    if (const qsizetype mark = mnemonic_mark(text); mark >= 0) taken += text[mark + 1].toUpper();
+  for (QString& text : texts) {
+    if (mnemonic_mark(text) >= 0) continue;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar letter = text[i];
+      if (letter.isLetterOrNumber() && !taken.contains(letter.toUpper())) {
+        taken += letter.toUpper();
+        text.insert(i, QLatin1Char('&'));
+        break;
+      }
+    }
+  }
+  return texts;
 }
 
 }  // namespace
@@ -52,9 +83,13 @@ PlotWindow::PlotWindow(int handle, int flags, int width, int height, const MenuT
   setWindowTitle(QString::fromStdString(std::string(title)));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  for (const MenuItem& item : menu.items) {
-    if (item.separator || item.is_popup()) continue;  // the plot menu is a row of commands
-    QAction* action = menuBar()->addAction(menu_text(item.text));
+  std::vector<MenuItem> commands;
+  for (const MenuItem& item : menu.items)
+    if (!item.separator && !item.is_popup()) commands.push_back(item);  // the plot menu is a row of commands
+  const std::vector<QString> texts = menu_texts(commands);
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const MenuItem& item = commands[i];
+    QAction* action = menuBar()->addAction(texts[i]);
     const int command = item.id;
     action->setData(command);
     connect(action, &QAction::triggered, this,
@@ -77,6 +112,19 @@ void PlotWindow::add(Primitive primitive) {
   }
   scene_.items.push_back(std::move(primitive));
   canvas_->update();
+}
+
+// F10 opens the menu bar as Alt does: the first command highlighted, the
+// arrow keys move, Enter runs the command, Esc leaves.
+void PlotWindow::keyPressEvent(QKeyEvent* event) {
+  QMenuBar* bar = menuBar();
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && !bar->actions().isEmpty()) {
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().first());
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void PlotWindow::closeEvent(QCloseEvent* event) {

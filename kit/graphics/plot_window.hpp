@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/focus_return.hpp"
 #include "kit/graphics/drawing_surface.hpp"
 #include "kit/menu_template.hpp"
 
@@ -35,8 +36,13 @@ class PlotWindow : public QMainWindow, public DrawingSurface {
   int handle() const { return handle_; }
   QWidget* canvas() const;
 
+  // The window that was active when this one opened: it gets the focus back
+  // when this one closes.
+  const detail::FocusReturn& opener() const { return opener_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -44,6 +50,7 @@ class PlotWindow : public QMainWindow, public DrawingSurface {
   void canvas_resized(QSize old_size, QSize new_size);
 
   int handle_;
+  detail::FocusReturn opener_;
   PlotCanvas* canvas_;
   Scene scene_;
   unsigned long picture_events_taken_ = 0;

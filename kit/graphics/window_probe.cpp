@@ -1,6 +1,7 @@
 #include "kit/graphics/window_probe.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <stdexcept>
 
@@ -13,6 +14,16 @@ PlotWindow& window_of(int handle) {
   PlotWindow* window = plot_window(handle);
   if (window == nullptr) throw std::logic_error("no plot window " + std::to_string(handle) + " is open");
   return *window;
+}
+
+// "&HardCopy" is shown as "HardCopy"; "&&" as "&".
+std::string shown(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out.toStdString();
 }
 
 }  // namespace
@@ -42,11 +53,20 @@ std::vector<std::string> window_menu_texts(int handle) {
   std::vector<std::string> texts;
   for (const QAction* action : window_of(handle).menuBar()->actions()) {
     if (action->menu() != nullptr)
-      texts.push_back("(pop-up) " + action->text().toStdString());
+      texts.push_back("(pop-up) " + shown(action->text()));
     else
-      texts.push_back(action->text().toStdString());
+      texts.push_back(shown(action->text()));
   }
   return texts;
+}
+
+std::string window_menu_highlight(int handle) {
+  const QAction* active = window_of(handle).menuBar()->activeAction();
+  return active == nullptr ? std::string() : shown(active->text());
+}
+
+bool window_menu_has_focus(int handle) {
+  return QApplication::focusWidget() == window_of(handle).menuBar();
 }
 
 bool window_has_minimise_box(int handle) {

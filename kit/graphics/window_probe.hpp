@@ -17,7 +17,11 @@ struct ClientSize {
   friend bool operator==(const ClientSize&, const ClientSize&) = default;
 };
 ClientSize window_client_size(int handle);
-std::vector<std::string> window_menu_texts(int handle);  // the menu bar's commands, left to right
+// The menu bar's commands, left to right, as shown (a mnemonic mark only
+// underlines its letter).
+std::vector<std::string> window_menu_texts(int handle);
+std::string window_menu_highlight(int handle);  // the command highlighted from the keyboard; "" for none
+bool window_menu_has_focus(int handle);
 bool window_has_minimise_box(int handle);
 bool window_has_maximise_box(int handle);
 
