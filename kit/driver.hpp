@@ -12,11 +12,10 @@
 //   EXPECT_TRUE(run.finished());
 //   EXPECT_EQ(run.messages().at(0).title, "ERROR");
 //
-// Message boxes are recorded and answered OK without being shown; WSelectFile
-// takes the file answer that must be the script's next action. A wait with no
-// action left, or an action that cannot be performed (its dialog not shown,
-// no such field), fails the test (a gtest failure with the transcript) and
-// ends the flow by throwing DriverExhausted. Waits inside a modal dialog
+// Message boxes are shown (they take the focus as on the screen), recorded and answered OK at once;
+// WSelectFile takes the file answer that must be the script's next action. A wait with no action left,
+// or an action that cannot be performed (its dialog not shown, no such field), fails the test (a gtest
+// failure with the transcript) and ends the flow by throwing DriverExhausted. Waits inside a modal dialog
 // (WDialogShow type 1) perform actions like any other wait.
 //
 // An action on a disabled control does nothing, as a user's click would not;

@@ -32,6 +32,12 @@ detail::Field& field_of(int dialog, int field) {
   return *f;
 }
 
+QComboBox* list_of(int dialog, int field) {
+  auto* combo = qobject_cast<QComboBox*>(field_of(dialog, field).widget);
+  if (combo == nullptr) throw std::logic_error("field " + std::to_string(field) + " is no list");
+  return combo;
+}
+
 detail::GridControl& grid_of(int dialog, int grid) {
   detail::Field& f = field_of(dialog, grid);
   if (f.grid == nullptr) throw std::logic_error("field " + std::to_string(grid) + " is no grid");
@@ -129,17 +135,25 @@ bool is_default_button(int dialog, int field) {
 }
 
 std::vector<std::string> list_items(int dialog, int field) {
-  const auto* combo = qobject_cast<QComboBox*>(field_of(dialog, field).widget);
-  if (combo == nullptr) throw std::logic_error("field " + std::to_string(field) + " is no list");
+  const QComboBox* combo = list_of(dialog, field);
   std::vector<std::string> items;
   for (int i = 0; i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
   return items;
 }
 
 int list_selection(int dialog, int field) {
-  const auto* combo = qobject_cast<QComboBox*>(field_of(dialog, field).widget);
-  if (combo == nullptr) throw std::logic_error("field " + std::to_string(field) + " is no list");
+  const QComboBox* combo = list_of(dialog, field);
   return combo->currentIndex() + 1;
+}
+
+std::string list_shown_text(int dialog, int field) {
+  const QComboBox* combo = list_of(dialog, field);
+  QLineEdit* edit = combo->lineEdit();
+  if (edit == nullptr) return combo->currentText().toStdString();
+  // The character under the left edge of the text area, after the scrolling.
+  const QRect area = edit->contentsRect().marginsRemoved(edit->textMargins());
+  const int first = edit->cursorPositionAt(QPoint(area.left() + 1, area.center().y()));
+  return edit->text().mid(first).toStdString();
 }
 
 std::vector<int> field_ids(int dialog) {

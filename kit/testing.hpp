@@ -41,7 +41,10 @@ Focus keyboard_focus();
 bool is_default_button(int dialog, int field);
 std::vector<std::string> list_items(int dialog, int field);
 int list_selection(int dialog, int field);  // item 1..n, 0 none
-std::vector<int> field_ids(int dialog);     // template order
+// The edit part of a list's text from the character at its left edge on, as
+// the field shows it: a text scrolled to its end shows without its start.
+std::string list_shown_text(int dialog, int field);
+std::vector<int> field_ids(int dialog);  // template order
 
 struct Box {
   int x = 0, y = 0, width = 0, height = 0;  //!< pixels in the dialog
