@@ -26,11 +26,6 @@ constexpr std::array<const char*, coefficient_column_count> column_names = {
     "photoelectric (TAU)", "coherent-scattering (SIGMA COHER.)", "incoherent-scattering (SIGMA INCOHER.)",
     "total (MU)"};
 
-// "the file \rparam/param.bin\r": the file line of the box.
-std::string file_piece(std::string_view path) {
-  return "the file \r" + std::string(path) + "\r";
-}
-
 // "Z 47 (Ag)", or "Z 47" when the entry carries no symbol.
 std::string element_name(const Substance& substance, int entry) {
   std::string name = "Z " + std::to_string(substance.atomic_numbers[entry]);
@@ -52,7 +47,7 @@ bool finite_positive(double value) {
 }
 
 [[gnu::cold, noreturn]] void refuse(std::string_view path, const std::string& problem) {
-  throw missing_data_error(file_piece(path), problem);
+  throw missing_data_error({std::string(path)}, problem);
 }
 
 void check_param_data(const Substance& substance, int entry, const CrossSectionTables& tables,
@@ -137,12 +132,11 @@ float element_coefficient(const CrossSectionTables& tables, int z, float wavelen
       named = i;
     }
   }
-  throw missing_data_error("the files \r" + std::string(param_file_path) + ", " +
-                               std::string(coefficient_file_path) + ", " + std::string(edge_file_path) + "\r",
-                           "give " + element_name(substance, named) + " at " + number_text(energy) +
-                               " keV the " + column_names[static_cast<std::size_t>(column)] +
-                               " coefficient " + number_text(value) +
-                               " cm^2/g, not a finite positive number");
+  throw missing_data_error(
+      {std::string(param_file_path), std::string(coefficient_file_path), std::string(edge_file_path)},
+      "give " + element_name(substance, named) + " at " + number_text(energy) + " keV the " +
+          column_names[static_cast<std::size_t>(column)] + " coefficient " + number_text(value) +
+          " cm^2/g, not a finite positive number");
 }
 
 }  // namespace

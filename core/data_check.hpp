@@ -3,8 +3,8 @@
 // file shows a value built from data that is not there. An empty data file,
 // or one cut at a record boundary, reads well; the element that needed its
 // records is refused here with a DataFileError (missing data) that names the
-// element, the file and what is missing:
-//   "ERROR: the file \rparam/param.bin\r holds no record for Z 47 (Ag).\rPROGRAM TERMINATED!"
+// file and, in its problem, the element and what is missing:
+//   "param/param.bin: holds no record for Z 47 (Ag)"
 
 #include "core/cross_section_tables.hpp"
 #include "core/data_files.hpp"

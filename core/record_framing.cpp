@@ -10,40 +10,36 @@ std::string bytes_text(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
-std::string record_text(int record_number) {
-  return "record " + std::to_string(record_number);
-}
-
 }  // namespace
 
 void refuse_incomplete(std::string_view file_name, int record_number, std::size_t left) {
-  throw read_error(file_name,
-                   record_text(record_number) + " is incomplete: only " + bytes_text(left) + " left");
+  throw record_error(file_name, record_number, "is incomplete: only " + bytes_text(left) + " left");
 }
 
 void refuse_negative_length(std::string_view file_name, int record_number, std::int32_t length) {
-  throw read_error(file_name, record_text(record_number) + " has a negative length count (" +
-                                  std::to_string(length) + ")");
+  throw record_error(file_name, record_number,
+                     "has a negative length count (" + std::to_string(length) + ")");
 }
 
 void refuse_overlong(std::string_view file_name, int record_number, std::size_t payload_bytes,
                      std::size_t after_count) {
-  throw read_error(file_name, record_text(record_number) + " claims " + bytes_text(payload_bytes) +
-                                  " of payload, but the file has only " + bytes_text(after_count) +
-                                  " after its length count");
+  throw record_error(file_name, record_number,
+                     "claims " + bytes_text(payload_bytes) + " of payload, but the file has only " +
+                         bytes_text(after_count) + " after its length count");
 }
 
 void refuse_trailing_count(std::string_view file_name, int record_number, std::int32_t length,
                            std::int32_t trailing) {
-  throw read_error(file_name, record_text(record_number) + " has the leading count " +
-                                  std::to_string(length) + " but the trailing count " +
-                                  std::to_string(trailing));
+  throw record_error(file_name, record_number,
+                     "has the leading count " + std::to_string(length) + " but the trailing count " +
+                         std::to_string(trailing));
 }
 
 void refuse_short_payload(std::string_view file_name, int record_number, std::size_t payload_bytes,
                           std::size_t field_bytes) {
-  throw read_error(file_name, record_text(record_number) + " has " + bytes_text(payload_bytes) +
-                                  " of payload, fewer than its " + bytes_text(field_bytes) + " of fields");
+  throw record_error(file_name, record_number,
+                     "has " + bytes_text(payload_bytes) + " of payload, fewer than its " +
+                         bytes_text(field_bytes) + " of fields");
 }
 
 }  // namespace kavlor::framing_detail

@@ -4,6 +4,7 @@
 #include "core/data_file_error.hpp"
 #include "kit/messages.hpp"
 #include "kit/program.hpp"
+#include "ui/data_error_box.hpp"
 
 namespace kavlor {
 
@@ -11,7 +12,8 @@ void compute_or_end(ProgramState& state) {
   try {
     load_data_and_compute(state.core, state.substance, state.additional_energies);
   } catch (const DataFileError& error) {
-    kit::WMessageBox(kit::OkOnly, kit::StopIcon, 2, error.what(), error.title());
+    const DataErrorBox box = data_error_box(error);
+    kit::WMessageBox(kit::OkOnly, kit::StopIcon, 2, box.text, box.title);
     kit::end_program(1);
   }
 }

@@ -6,9 +6,9 @@
 
 namespace kavlor {
 
-// A missing or damaged data file ends the program here: a stop-icon message
-// box with the error's text and title, then kit::end_program(1). The
-// shut-down steps do not run; the kit's windows go with the process.
+// A missing or damaged data file ends the program here: the stop-icon box
+// of data_error_box, then kit::end_program(1). The shut-down steps do not
+// run; the kit's windows go with the process.
 void compute_or_end(ProgramState& state);
 
 }  // namespace kavlor

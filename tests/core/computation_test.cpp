@@ -30,8 +30,7 @@ using testing::DataSetFiles;
 using testing::ScratchDirectory;
 
 std::string missing_message(std::string_view path) {
-  return "ERROR: the file \r" + std::string(path) +
-         "\r does not exist, or it is not in the current directory.\rPROGRAM TERMINATED!";
+  return std::string(path) + ": cannot be opened";
 }
 
 // Hydrogen, oxygen and iron: conversion factors for 1..26, a few fits, the
@@ -137,7 +136,7 @@ TEST_F(Computation, AMissingFileStopsTheComputationWhereItIsReached) {
       ADD_FAILURE() << "no error";
     } catch (const DataFileError& error) {
       EXPECT_EQ(error.kind(), DataFileError::Kind::missing_file);
-      EXPECT_EQ(error.title(), "Missing File");
+      EXPECT_EQ(error.files(), std::vector<std::string>{path});
       EXPECT_EQ(std::string(error.what()), missing_message(path));
     }
     // The files before the missing one were read; only pelsik.bin is
@@ -194,9 +193,8 @@ TEST_F(Computation, APathThatIsNoRegularFileIsRefusedAtOnce) {
       c.make(path.c_str());
       CoreState fresh;
       auto computation = std::async(std::launch::async, [&] {
-        EXPECT_THROW_MSG(
-            load_data_and_compute(fresh, water, AdditionalEnergyList{}), DataFileError,
-            "ERROR: the file \r" + path + "\r cannot be read: " + c.reason + ".\rPROGRAM TERMINATED!");
+        EXPECT_THROW_MSG(load_data_and_compute(fresh, water, AdditionalEnergyList{}), DataFileError,
+                         path + ": " + c.reason);
       });
       if (computation.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
         ADD_FAILURE() << "no answer within a second";
@@ -233,9 +231,7 @@ TEST_F(Computation, AFailedSecondOpeningIsAReadError) {
     } catch (const DataFileError& error) {
       EXPECT_EQ(error.kind(), DataFileError::Kind::read_error);
       EXPECT_EQ(std::string(error.what()),
-                "ERROR: the file \r" + failing_path +
-                    "\r cannot be read: the file could not be opened a second time (Permission "
-                    "denied).\rPROGRAM TERMINATED!");
+                failing_path + ": the file could not be opened a second time (Permission denied)");
     }
     EXPECT_EQ(openings, 2);
   }
@@ -273,11 +269,8 @@ TEST_F(Computation, ADamagedFileIsAReadErrorNamingIt) {
       ADD_FAILURE() << "no error";
     } catch (const DataFileError& error) {
       EXPECT_EQ(error.kind(), DataFileError::Kind::read_error);
-      EXPECT_EQ(error.title(), "Read Error");
-      EXPECT_EQ(std::string(error.what())
-                    .rfind("ERROR: the file \r" + std::string(c.path) + "\r cannot be read: ", 0),
-                0u)
-          << error.what();
+      EXPECT_EQ(error.files(), std::vector<std::string>{c.path});
+      EXPECT_EQ(std::string(error.what()).rfind(std::string(c.path) + ": ", 0), 0u) << error.what();
     }
   }
 }

@@ -34,13 +34,13 @@ Substance substance_of(std::initializer_list<std::pair<int, const char*>> elemen
 
 const Substance water = substance_of({{1, "H "}, {8, "O "}});
 
+// The error's one line: its files, then its problem.
 std::string file_message(std::string_view path, std::string_view problem) {
-  return "ERROR: the file \r" + std::string(path) + "\r " + std::string(problem) + ".\rPROGRAM TERMINATED!";
+  return std::string(path) + ": " + std::string(problem);
 }
 
 std::string computed_message(std::string_view problem) {
-  return "ERROR: the files \rparam/param.bin, param/quilvane.bin, param/edges.bin\r " + std::string(problem) +
-         ".\rPROGRAM TERMINATED!";
+  return "param/param.bin, param/quilvane.bin, param/edges.bin: " + std::string(problem);
 }
 
 // The synthetic set with the param records rewritten: `factor(z)` for 1..count.
@@ -138,7 +138,7 @@ TEST(DataCheck, AnElementWhoseDataIsMissingOrSpoiltStopsTheComputationNamingIt) 
       ADD_FAILURE() << "no error";
     } catch (const DataFileError& error) {
       EXPECT_EQ(error.kind(), DataFileError::Kind::missing_data);
-      EXPECT_EQ(error.title(), "Data Error");
+      EXPECT_EQ(error.record(), 0);
       EXPECT_EQ(std::string(error.what()), c.message);
     }
     // A refused computation leaves the last results.

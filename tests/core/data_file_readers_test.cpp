@@ -83,9 +83,9 @@ TEST(ReadRecords, ARecordShorterThanItsFieldsIsAReadError) {
         frame_record(std::string(c.field_bytes, '\0')) + frame_record(std::string(c.field_bytes - 1, '\0'));
     DataFileRecords records;
     EXPECT_THROW_MSG(c.read(as_bytes(bytes), c.file_name, 2, records), DataFileError,
-                     "ERROR: the file \r" + std::string(c.file_name) + "\r cannot be read: record 2 has " +
-                         std::to_string(c.field_bytes - 1) + " bytes of payload, fewer than its " +
-                         std::to_string(c.field_bytes) + " bytes of fields.\rPROGRAM TERMINATED!");
+                     std::string(c.file_name) + ": record 2 has " + std::to_string(c.field_bytes - 1) +
+                         " bytes of payload, fewer than its " + std::to_string(c.field_bytes) +
+                         " bytes of fields");
   }
   const std::string short_param = frame_record(std::string(29, '\0'));
   DataFileRecords records;
@@ -97,10 +97,8 @@ TEST(ReadRecords, ARecordShorterThanItsFieldsIsAReadError) {
 TEST(ReadRecords, AFileThatShrankBelowItsCountIsAReadError) {
   const std::string bytes = frame_record(testing::coefficient_payload("K ", 1, 0, 1.0));
   DataFileRecords records;
-  EXPECT_THROW_MSG(
-      read_coefficient_records(as_bytes(bytes), "param/quilvane.bin", 2, records), DataFileError,
-      "ERROR: the file \rparam/quilvane.bin\r cannot be read: record 2 is incomplete: only 0 bytes "
-      "left.\rPROGRAM TERMINATED!");
+  EXPECT_THROW_MSG(read_coefficient_records(as_bytes(bytes), "param/quilvane.bin", 2, records), DataFileError,
+                   "param/quilvane.bin: record 2 is incomplete: only 0 bytes left");
 }
 
 TEST(ReadRecords, RecordsBeyondTheRoomAreSkippedWithOneLine) {

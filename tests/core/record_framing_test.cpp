@@ -15,10 +15,9 @@ using testing::as_bytes;
 using testing::frame_record;
 using testing::int32_bytes;
 
-// What a message box would show for a damaged "param/lines.bin".
+// The error's one line for a damaged "param/lines.bin".
 std::string damaged(std::string_view problem) {
-  return std::string("ERROR: the file \rparam/lines.bin\r cannot be read: ") + std::string(problem) +
-         ".\rPROGRAM TERMINATED!";
+  return "param/lines.bin: " + std::string(problem);
 }
 
 TEST(CountRecords, CountsWellFormedFilesWhateverTheirRecordLengths) {
@@ -67,7 +66,8 @@ TEST(CountRecords, DamagedFramingIsAReadErrorNamingFileAndRecord) {
       ADD_FAILURE() << "no read error";
     } catch (const DataFileError& error) {
       EXPECT_EQ(error.kind(), DataFileError::Kind::read_error);
-      EXPECT_EQ(error.title(), "Read Error");
+      EXPECT_EQ(error.files(), std::vector<std::string>{"param/lines.bin"});
+      EXPECT_EQ("record " + std::to_string(error.record()) + " " + error.problem(), c.problem);
       EXPECT_EQ(std::string(error.what()), damaged(c.problem));
     }
   }

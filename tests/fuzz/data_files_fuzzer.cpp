@@ -97,12 +97,8 @@ struct FirstFailure {
 };
 
 void check_error_names_file(const DataFileError& error, std::string_view path) {
-  const std::string_view message = error.what();
-  FUZZ_CHECK_MSG(message.find(path) != std::string_view::npos, std::string(message));
-  const char* title = "Read Error";
-  if (error.kind() == DataFileError::Kind::missing_file) title = "Missing File";
-  if (error.kind() == DataFileError::Kind::missing_data) title = "Data Error";
-  FUZZ_CHECK_MSG(error.title() == title, error.title());
+  FUZZ_CHECK_MSG(error.files().size() == 1 && error.files()[0] == path, error.what());
+  FUZZ_CHECK_MSG(!error.problem().empty(), error.what());
 }
 
 // Reads one file from memory; returns the records stored.
@@ -182,8 +178,8 @@ std::optional<FirstFailure> check_from_memory(const kavlor::DataFileRecords& rec
     kavlor::check_coefficients(substance, tables, results);
   } catch (const DataFileError& error) {
     FUZZ_CHECK(error.kind() == DataFileError::Kind::missing_data);
-    FUZZ_CHECK(error.title() == "Data Error");
-    FUZZ_CHECK_MSG(std::string_view(error.what()).find("param/") != std::string_view::npos, error.what());
+    FUZZ_CHECK_MSG(!error.files().empty() && error.files()[0].starts_with("param/"), error.what());
+    FUZZ_CHECK_MSG(!error.problem().empty(), error.what());
     return FirstFailure{file_count, error.kind(), error.what()};
   }
   return std::nullopt;
