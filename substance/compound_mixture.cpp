@@ -6,8 +6,6 @@
 
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
-#include "kit/events.hpp"
-#include "kit/grids.hpp"
 #include "resources/ids/definition_dialogs.hpp"
 #include "substance/element_mixture.hpp"
 #include "substance/element_tables.hpp"
@@ -66,21 +64,12 @@ std::string format_two_digit_count(int value) {
 
 void define_compound_mixture(Substance& substance, MixtureInput& input, bool& ok) {
   ok = false;
-  const int count = ask_compound_count(input);
-  if (count <= 0) return;
-
-  show_input_dialog(compound_mixture_dialog);
-  kit::WGridRows(composition_grid, count);
-  if (wait_for_ok_or_cancel(compound_mixture_dialog) == kit::CancelButton) {
-    kit::WDialogUnload();
-    return;
-  }
-
-  // Every row is read before any is tested.
-  for (int row = 1; row <= count; ++row) {
-    CompositionRow read = read_composition_row(row, name_length);
-    input.compound_formulas[row - 1] = std::move(read.text);
-    input.compound_fractions[row - 1] = read.weight_fraction;
+  const auto rows = read_composition_grid(compound_mixture_dialog, ask_compound_count(input), name_length);
+  if (!rows) return;
+  const int count = static_cast<int>(rows->size());
+  for (int i = 0; i < count; ++i) {
+    input.compound_formulas[i] = (*rows)[i].text;
+    input.compound_fractions[i] = (*rows)[i].weight_fraction;
   }
 
   // The first row that fails ends the definition; the fraction is tested
@@ -103,8 +92,7 @@ void define_compound_mixture(Substance& substance, MixtureInput& input, bool& ok
       }
     }
     if (!refusal.empty()) {
-      show_input_error(refusal);  // over the compound grid, which closes after it
-      kit::WDialogUnload();
+      refuse_composition(refusal);
       return;
     }
   }
@@ -112,8 +100,7 @@ void define_compound_mixture(Substance& substance, MixtureInput& input, bool& ok
   float sum = 0.0f;
   for (int j = 0; j < merged.count; ++j) sum += merged.weight_fractions[j];
   if (!scales_to_one(sum)) {
-    show_input_error(compound_without_fraction_text);
-    kit::WDialogUnload();
+    refuse_composition(compound_without_fraction_text);
     return;
   }
   for (int j = 0; j < merged.count; ++j) {

@@ -7,7 +7,6 @@
 #include "core/fixed_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/events.hpp"
-#include "kit/grids.hpp"
 #include "resources/ids/definition_dialogs.hpp"
 #include "substance/element_tables.hpp"
 #include "substance/input_dialog.hpp"
@@ -51,24 +50,9 @@ int ask_compound_count(MixtureInput& input) {
 
 void define_element_mixture(Substance& substance, MixtureInput& input, bool& ok) {
   ok = false;
-  const int count = ask_element_count(input);
-  if (count <= 0) return;
-
-  show_input_dialog(element_mixture_dialog);
-  kit::WGridRows(composition_grid, count);
-  if (wait_for_ok_or_cancel(element_mixture_dialog) == kit::CancelButton) {
-    kit::WDialogUnload();
-    return;
-  }
-
-  // Every row is read before any is tested.
-  std::array<std::string, max_mixture_rows> symbols;
-  std::array<float, max_mixture_rows> weight_fractions{};
-  for (int row = 1; row <= count; ++row) {
-    CompositionRow read = read_composition_row(row, symbol_length);
-    symbols[row - 1] = std::move(read.text);
-    weight_fractions[row - 1] = read.weight_fraction;
-  }
+  const auto rows = read_composition_grid(element_mixture_dialog, ask_element_count(input), symbol_length);
+  if (!rows) return;
+  const int count = static_cast<int>(rows->size());
 
   // The first row that fails ends the definition; within a row the symbol is
   // tested before the fraction.
@@ -76,33 +60,32 @@ void define_element_mixture(Substance& substance, MixtureInput& input, bool& ok)
   for (int i = 0; i < count; ++i) {
     int found = 0;
     // A text longer than a symbol ("Fé" is three bytes) is none, whatever it begins with.
-    if (symbols[i].size() == symbol_length) find_atomic_number(symbols[i], atomic_numbers[i], found);
+    const CompositionRow& row = (*rows)[i];
+    if (row.text.size() == symbol_length) find_atomic_number(row.text, atomic_numbers[i], found);
     std::string_view refusal;
     if (found == 0) {
       refusal = unknown_element_text;
     } else if (atomic_numbers[i] > max_elements) {
       refusal = atomic_number_above_92_text;
-    } else if (weight_fractions[i] == 0.0f) {
+    } else if (row.weight_fraction == 0.0f) {
       refusal = element_without_fraction_text;
     }
     if (!refusal.empty()) {
-      show_input_error(refusal);  // over the composition dialog, which closes after it
-      kit::WDialogUnload();
+      refuse_composition(refusal);
       return;
     }
   }
 
   float sum = 0.0f;
-  for (int i = 0; i < count; ++i) sum += weight_fractions[i];
+  for (const CompositionRow& row : *rows) sum += row.weight_fraction;
   if (!scales_to_one(sum)) {
-    show_input_error(element_without_fraction_text);
-    kit::WDialogUnload();
+    refuse_composition(element_without_fraction_text);
     return;
   }
   for (int i = 0; i < count; ++i) {
     substance.atomic_numbers[i] = atomic_numbers[i];
-    substance.weight_fractions[i] = weight_fractions[i] / sum;
-    substance.symbols[i] = symbols[i];
+    substance.weight_fractions[i] = (*rows)[i].weight_fraction / sum;
+    substance.symbols[i] = (*rows)[i].text;
   }
   substance.element_count = count;
   ok = true;

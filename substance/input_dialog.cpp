@@ -30,6 +30,8 @@ void show_input_error(std::string_view text) {
   kit::WMessageBox(kit::OkOnly, kit::StopIcon, 1, text, input_error_title);
 }
 
+namespace {
+
 CompositionRow read_composition_row(int row, std::size_t text_length) {
   using namespace definition_dialogs;
   CompositionRow read{pad("", text_length), 0.0f};
@@ -42,6 +44,27 @@ CompositionRow read_composition_row(int row, std::size_t text_length) {
     if (value != kit::undefined_real) read.weight_fraction = value;
   }
   return read;
+}
+
+}  // namespace
+
+std::optional<std::vector<CompositionRow>> read_composition_grid(int dialog_id, int count,
+                                                                 std::size_t text_length) {
+  if (count <= 0) return std::nullopt;
+  show_input_dialog(dialog_id);
+  kit::WGridRows(definition_dialogs::composition_grid, count);
+  if (wait_for_ok_or_cancel(dialog_id) == kit::CancelButton) {
+    kit::WDialogUnload();
+    return std::nullopt;
+  }
+  std::vector<CompositionRow> rows;
+  for (int row = 1; row <= count; ++row) rows.push_back(read_composition_row(row, text_length));
+  return rows;
+}
+
+void refuse_composition(std::string_view text) {
+  show_input_error(text);
+  kit::WDialogUnload();
 }
 
 }  // namespace kavlor
