@@ -51,7 +51,7 @@ struct GraphicsSettings {
   Box area{0, 0, 1, 1};
   Box frame{0.1f, 0.1f, 0.9f, 0.9f};
   Box data_range{0, 0, 1, 1};  //!< x from, y from, x to, y to
-  int font_family = 101;
+  int font_family = FixedPitchFont;
   int font_style = 0;
   float char_width = standard_char_width;
   float char_height = standard_char_height;

@@ -38,11 +38,13 @@ void IGrArea(float x1, float y1, float x2, float y2);              // fractions 
 // and the frame keeps its previous value there.
 void set_plot_frame(float x1, float y1, float x2, float y2);
 
-// Family 101, the fixed-pitch font; character width and height as fractions
-// of the graphics area (the standard size is 1/75 by 1/25).
+inline constexpr int FixedPitchFont = 101;  //!< the one font family
+
+// Font family FixedPitchFont; character width and height as fractions of
+// the graphics area (the standard size is 1/75 by 1/25).
 void WGrTextFont(int family, int style, float width, float height);
 void set_text_slant(float degrees);
-void set_text_pitch(std::string_view pitch);  // "F" fixed: the only pitch of family 101
+void set_text_pitch(std::string_view pitch);  // "F" fixed: the only pitch of FixedPitchFont
 // Character size as factors of the standard size: width/75 and height/25.
 void set_character_size(float width_factor, float height_factor);
 void set_text_style(int style);  // 1: normal upright

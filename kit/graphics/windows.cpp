@@ -95,7 +95,7 @@ void select_window(int handle) {
 }
 
 void IGrSelect(int type, int handle) {
-  if (type != 1) return;
+  if (type != GraphicsToWindow) return;
   if (PlotWindow* window = plot_window(handle))
     set_screen_surface(window);
   else

@@ -10,6 +10,9 @@ inline constexpr int SystemMenu = 1;      //!< a plot window's system menu
 inline constexpr int MinimiseBox = 2;     //!< a plot window's minimise box
 inline constexpr int WindowHidden = 128;  //!< the main frame stays hidden
 
+// IGrSelect's target type.
+inline constexpr int GraphicsToWindow = 1;
+
 // query_screen_info codes.
 inline constexpr int ScreenWidth = 1;  //!< pixels
 inline constexpr int ScreenHeight = 2;
@@ -31,7 +34,7 @@ void WindowCloseChild(int handle);
 // Closes every window still open; close_down_kit calls it before Qt goes.
 void close_all_child_windows();
 void select_window(int handle);
-void IGrSelect(int type, int handle);  // type 1: graphics go to window `handle`
+void IGrSelect(int type, int handle);  // GraphicsToWindow: graphics go to window `handle`
 
 int query_screen_info(int code);  // ScreenWidth or ScreenHeight
 

@@ -68,7 +68,7 @@ void draw_plot(ResultTableKind kind, const PlotColumns& x_values, const PlotColu
   kit::IGrArea(0.05f, 0.0f, 0.95f, 0.95f);
   kit::set_plot_frame(0.1f, 0.1f, 0.7f, 0.9f);
 
-  kit::WGrTextFont(101, 0, 0.0133f, 0.04f);
+  kit::WGrTextFont(kit::FixedPitchFont, 0, 0.0133f, 0.04f);
   kit::set_text_slant(0.0f);
   kit::set_text_pitch("F");
   kit::set_character_size(0.5f, 0.5f);

@@ -38,7 +38,7 @@ bool open_plot_window(PlotWindowList& list, int& handle) {
 
 void select_plot_window(int handle) {
   kit::select_window(handle);
-  kit::IGrSelect(1, handle);
+  kit::IGrSelect(kit::GraphicsToWindow, handle);
 }
 
 void close_plot_window(PlotWindowList& list, int handle) {
