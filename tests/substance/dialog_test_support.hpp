@@ -16,6 +16,9 @@
 
 namespace kavlor::testing {
 
+using DriverRun = kit::driver::Run;
+using kit::driver::Script;
+
 // A substance defined before the test, with a name typed in the main dialog:
 // every definition must keep the name, and a failed one everything.
 inline Substance earlier_substance() {

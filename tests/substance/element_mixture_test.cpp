@@ -16,16 +16,7 @@
 namespace kavlor {
 namespace {
 
-using DriverRun = kit::driver::Run;
-using kit::driver::Script;
-using testing::earlier_substance;
-using testing::expect_entries;
-using testing::expect_error_messages;
-using testing::expect_same_substance;
-using testing::ExpectedEntry;
-using testing::GridRow;
-using testing::mixture_script;
-using testing::run_mixture;
+using namespace testing;  // the substance tests' helpers, Script and DriverRun
 
 using namespace definition_dialogs;
 constexpr int composition_dialog = element_mixture_dialog;

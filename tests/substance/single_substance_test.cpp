@@ -19,13 +19,7 @@
 namespace kavlor {
 namespace {
 
-using DriverRun = kit::driver::Run;
-using kit::driver::Script;
-using testing::earlier_substance;
-using testing::expect_entries;
-using testing::expect_error_messages;
-using testing::expect_same_substance;
-using testing::ExpectedEntry;
+using namespace testing;  // the substance tests' helpers, Script and DriverRun
 
 // One of the three definitions with its dialog and input field.
 struct Definition {
