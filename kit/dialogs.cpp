@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "kit/blank_text.hpp"
 #include "kit/field_access.hpp"
 #include "kit/grid_control.hpp"
 #include "kit/kit_hooks.hpp"
@@ -156,8 +157,7 @@ void WDialogFieldState(int field, int state) {
 void WDialogPutString(int field, std::string_view text) {
   Field* f = current_field("WDialogPutString", field);
   if (f == nullptr) return;
-  const auto end = text.find_last_not_of(' ');
-  const std::string_view shown = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  const std::string_view shown = trim_trailing(text);
   const QString value = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
   QWidget* w = f->widget;
   switch (f->kind()) {

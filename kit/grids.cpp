@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "kit/blank_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/field_access.hpp"
 #include "kit/grid_control.hpp"
@@ -53,8 +54,7 @@ void WGridPutCellReal(int field, int column, int row, float value) {
 }
 
 void WGridPutCellString(int field, int column, int row, std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  const std::string_view shown = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  const std::string_view shown = trim_trailing(text);
   if (auto* grid = grid_of("WGridPutCellString", field))
     grid->put_text(column, row, QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "kit/blank_text.hpp"
 #include "kit/file_filter.hpp"
 #include "kit/focus_return.hpp"
 #include "kit/kit_hooks.hpp"
@@ -36,11 +37,6 @@ QMessageBox::Icon icon_of(int icon) {
   }
 }
 
-std::string without_trailing_blanks(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 }  // namespace
 
 int WMessageBox(int buttons, int icon, int default_button, std::string_view text, std::string_view title) {
@@ -66,7 +62,7 @@ int WMessageBox(int buttons, int icon, int default_button, std::string_view text
 }
 
 void WSelectFile(std::string_view filter, int flags, std::string& file_name, std::string_view title) {
-  const detail::FileRequest request{std::string(filter), flags, without_trailing_blanks(file_name),
+  const detail::FileRequest request{std::string(filter), flags, std::string(trim_trailing(file_name)),
                                     std::string(title)};
   std::optional<std::string> chosen;
   if (const auto& handler = detail::file_handler()) {

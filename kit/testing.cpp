@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "kit/blank_text.hpp"
 #include "kit/dialogs.hpp"
 #include "kit/grid_control.hpp"
 #include "kit/kit_dialog.hpp"
@@ -88,9 +89,7 @@ std::string field_text(int dialog, int field) {
   const detail::Field& f = field_of(dialog, field);
   if (f.kind() == ControlKind::Grid) throw std::logic_error("field " + std::to_string(field) + " is a grid");
   const CurrentFor current(dialog);
-  std::string text = WDialogGetString(field, 4096);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return std::string(trim_trailing(WDialogGetString(field, 4096)));
 }
 
 int field_checked(int dialog, int field) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/fixed_text.hpp"
 #include "substance/element_tables.hpp"
 
 namespace kavlor {
@@ -89,8 +90,7 @@ void parse_chemical_formula(FormulaParserWork& work, std::string_view formula, i
   // A longer formula is refused rather than cut: cut, it could end in another
   // symbol (Ca cut to C) or lose its only element. Trailing blanks count for
   // nothing.
-  const auto last = formula.find_last_not_of(' ');
-  if (last != std::string_view::npos && last >= static_cast<std::size_t>(formula_length)) return;
+  if (trim_trailing(formula).size() > static_cast<std::size_t>(formula_length)) return;
   work.buffer.fill(' ');
   formula = formula.substr(0, formula_length);
   for (std::size_t i = 0; i < formula.size(); ++i) work.buffer[i] = formula[i];
