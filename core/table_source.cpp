@@ -25,12 +25,12 @@ void clear_table_source(TableSource& table_source) {
 }
 
 void prepare_table_source(int mode, const ResultArrays& results, TableSource& table_source) {
-  if (mode == 1) {
+  if (mode == coefficients_mode) {
     clear_table_source(table_source);
     table_source.view_ = &results.coefficients;
     table_source.rows_ = static_cast<int>(results.coefficients.size());
     table_source.kind_ = ResultTableKind::coefficients;
-  } else if (mode == 2) {
+  } else if (mode == mean_free_path_mode) {
     clear_table_source(table_source);
     // One row per result energy; a mean free path left from a computation
     // with fewer energies gives only the rows it has.

@@ -37,8 +37,10 @@ class TableSource {
 
 // values none, dialog_id 0; an owned copy is released.
 void clear_table_source(TableSource& table_source);
-// Mode 1: a view of the coefficients, dialog 113. Mode 2: a copy of the mean
-// free paths, dialog 106. Any other mode changes nothing.
+
+inline constexpr int coefficients_mode = 1;    //!< a view of the coefficients, dialog 113
+inline constexpr int mean_free_path_mode = 2;  //!< a copy of the mean free paths, dialog 106
+// The table source of `mode`; any other mode changes nothing.
 void prepare_table_source(int mode, const ResultArrays& results, TableSource& table_source);
 
 }  // namespace kavlor

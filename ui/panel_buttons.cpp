@@ -15,9 +15,6 @@ namespace {
 
 using namespace main_panel;
 
-constexpr int coefficients_mode = 1;
-constexpr int mean_free_path_mode = 2;
-
 // Reads the density of the main dialog and computes the mean free path with
 // it. A density of zero (either sign) is refused with a message: false. An
 // empty field gives no density at all and is refused the same way, rather

@@ -55,7 +55,7 @@ struct Outcome {
   std::string transcript;
 };
 
-constexpr int coefficients = 1, mean_free_paths = 2;  // table-source modes
+constexpr int coefficients = coefficients_mode, mean_free_paths = mean_free_path_mode;
 
 class PlotWindowFlow : public ::testing::Test {
  protected:

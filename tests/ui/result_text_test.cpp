@@ -61,7 +61,7 @@ TEST(ResultText, CoefficientLayout) {
                           {1.0f, 0.5f, 12345678.0f, -0.25f},
                           {1e-30f, 1e30f, 0.00005f, 99999.0f}};
   TableSource table;
-  prepare_table_source(1, results, table);
+  prepare_table_source(coefficients_mode, results, table);
 
   const std::string text = result_text(two_element_substance("water"), table, results.energies);
   expect_lines(crlf_lines(text), {
@@ -94,7 +94,7 @@ TEST(ResultText, MeanFreePathLayout) {
   results.coefficients = {{0, 0, 0, 2.0f}, {0, 0, 0, 4.0f}, {0, 0, 0, 0.0f}};
   results.mean_free_path = {0.5f, 0.25f, -3.0f};
   TableSource table;
-  prepare_table_source(2, results, table);
+  prepare_table_source(mean_free_path_mode, results, table);
 
   Substance lead;
   lead.name = pad("", name_length);
@@ -144,7 +144,7 @@ TEST(ResultText, BannerAndSubstanceLinesHaveFixedLengths) {
   results.energies = {1.0f};
   results.coefficients = {{1, 1, 1, 3}};
   TableSource table;
-  prepare_table_source(1, results, table);
+  prepare_table_source(coefficients_mode, results, table);
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.description);
     const std::vector<std::string> lines =
@@ -170,7 +170,7 @@ TEST(ResultText, EveryCompositionEntryAndEveryRowIsWritten) {
     results.coefficients.push_back({1, 2, 3, 6});
   }
   TableSource table;
-  prepare_table_source(1, results, table);
+  prepare_table_source(coefficients_mode, results, table);
   const std::vector<std::string> lines = crlf_lines(result_text(many, table, results.energies));
   ASSERT_EQ(lines.size(), 14u + 12u + 140u);  // 14 header lines
   EXPECT_EQ(lines[9], "#           Xa           0.083");
@@ -192,10 +192,10 @@ TEST(ResultText, FileNamingFollowsTheLayout) {
   results.coefficients = {{1, 1, 1, 3}};
   results.mean_free_path = {0.3f};
   TableSource table;
-  prepare_table_source(1, results, table);
+  prepare_table_source(coefficients_mode, results, table);
   EXPECT_EQ(result_file_naming(table).suffix, ".TXT");
   EXPECT_EQ(result_file_naming(table).blank_name, "NONAME.TXT");
-  prepare_table_source(2, results, table);
+  prepare_table_source(mean_free_path_mode, results, table);
   EXPECT_EQ(result_file_naming(table).suffix, "_MFP.TXT");
   EXPECT_EQ(result_file_naming(table).blank_name, "NONAME_MFP.TXT");
 }
