@@ -12,6 +12,7 @@
 #include "kit/field_access.hpp"
 #include "kit/grid_control.hpp"
 #include "kit/kit_hooks.hpp"
+#include "kit/length_limit.hpp"
 #include "kit/number_fields.hpp"
 #include "kit/program.hpp"
 
@@ -176,11 +177,12 @@ void WDialogPutString(int field, std::string_view text) {
     case ControlKind::Edit:
     case ControlKind::RealEdit:
     case ControlKind::IntegerEdit:
-      static_cast<QLineEdit*>(w)->setText(value);
+      static_cast<QLineEdit*>(w)->setText(detail::within_length_limit(*static_cast<QLineEdit*>(w), value));
       break;
     case ControlKind::ComboBox:
       if (static_cast<QComboBox*>(w)->isEditable())
-        static_cast<QComboBox*>(w)->setEditText(value);
+        static_cast<QComboBox*>(w)->setEditText(
+            detail::within_length_limit(*static_cast<QComboBox*>(w)->lineEdit(), value));
       else
         detail::wrong_kind("WDialogPutString", *f);
       break;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include "kit/grid_control.hpp"
 #include "kit/kit_dialog.hpp"
 #include "kit/kit_hooks.hpp"
+#include "kit/length_limit.hpp"
 #include "kit/number_fields.hpp"
 
 namespace kit::driver {
@@ -100,6 +102,21 @@ void type_keys(QWidget& window, const QString& text) {
       QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
   detail::process_pending_events();
+}
+
+// A text typed into a field. Where the field has a length limit, one
+// character per key: the keys past the limit are refused, as a user's are
+// (a longer text inserted at once would be refused whole, as a paste is).
+void type_into(QLineEdit& edit, const QString& text) {
+  if (detail::length_limit(edit) == 0) {
+    edit.insert(text);
+    return;
+  }
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    edit.insert(text.mid(i, n));
+    i += n;
+  }
 }
 
 // Focus as a mouse click gives it.
@@ -252,7 +269,7 @@ Script& Script::type(int dialog, int field, std::string text) {
     detail::process_pending_events();
     edit->selectAll();
     edit->del();
-    edit->insert(QString::fromStdString(text));
+    type_into(*edit, QString::fromStdString(text));
     // Tab: the focus leaves the field, as after typing.
     send_key(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f.widget, Qt::Key_Tab);
   }));
@@ -382,6 +399,13 @@ Script& Script::keys(int dialog, std::string text) {
   actions.push_back(
       make_action("type the keys \"" + text + "\" in dialog " + std::to_string(dialog),
                   [dialog, text] { type_keys(shown_dialog(dialog), QString::fromStdString(text)); }));
+  return *this;
+}
+
+Script& Script::clipboard(std::string text) {
+  actions.push_back(make_action("copy \"" + text + "\" to the clipboard", [text] {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }));
   return *this;
 }
 

@@ -65,6 +65,9 @@ class Script {
   // Characters typed one key each where the focus is, and nothing after
   // them: an open cell editor stays open, a field keeps the focus.
   Script& keys(int dialog, std::string text);
+  // The clipboard holds `text`, as copied in another program: a paste key
+  // ("Ctrl+V", "Shift+Ins") then inserts it where the focus is.
+  Script& clipboard(std::string text);
   // A key pressed in the plot window of `handle` (its menu: "Alt", "F10").
   Script& window_key(int handle, std::string key);
   Script& check(std::string description, std::function<void()> body);  // runs at this point of the flow

@@ -9,6 +9,7 @@
 #include "kit/event_queue.hpp"
 #include "kit/events.hpp"
 #include "kit/kit_dialog.hpp"
+#include "kit/length_limit.hpp"
 #include "kit/number_fields.hpp"
 
 namespace kit::detail {
@@ -175,7 +176,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
   const GridColumn& c = grid_->column(index.column() + 1);
-  if (c.max_length > 0) editor->setMaxLength(c.max_length);
+  limit_length(*editor, c.max_length);
   editor->setFrame(false);
   grid_->editor_opened(editor, index);
   connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_] { grid->editor_text_edited(); });
@@ -183,7 +184,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  static_cast<QLineEdit*>(editor)->setText(index.data(Qt::DisplayRole).toString());
+  auto* edit = static_cast<QLineEdit*>(editor);
+  edit->setText(within_length_limit(*edit, index.data(Qt::DisplayRole).toString()));
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -22,6 +22,7 @@
 #include "kit/events.hpp"
 #include "kit/grid_control.hpp"
 #include "kit/kit_hooks.hpp"
+#include "kit/length_limit.hpp"
 #include "kit/number_fields.hpp"
 #include "kit/resource_error.hpp"
 
@@ -295,9 +296,9 @@ void KitDialog::apply_text_resource(Field& field, const TextResource& text) {
       static_cast<QComboBox*>(widget)->isEditable())
     static_cast<QComboBox*>(widget)->setEditText(QString::fromStdString(field.control.text));
   if (const auto it = text.lengths.find(id); it != text.lengths.end()) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setMaxLength(it->second.characters);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) limit_length(*edit, it->second.characters);
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-      combo->lineEdit()->setMaxLength(it->second.characters);
+      limit_length(*combo->lineEdit(), it->second.characters);
   }
   if (const auto it = text.colours.find(id); it != text.colours.end()) {
     QPalette palette = widget->palette();

@@ -13,6 +13,7 @@
 #include "kit/grid_control.hpp"
 #include "kit/kit_dialog.hpp"
 #include "kit/kit_hooks.hpp"
+#include "kit/length_limit.hpp"
 #include "kit/number_fields.hpp"
 #include "kit/testing_qt.hpp"
 
@@ -104,7 +105,7 @@ int field_max_length(int dialog, int field) {
   const QLineEdit* edit = qobject_cast<QLineEdit*>(w);
   if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
   if (edit == nullptr) return 0;
-  return edit->maxLength() == 32767 ? 0 : edit->maxLength();
+  return detail::length_limit(*edit);
 }
 
 bool field_read_only(int dialog, int field) {

@@ -111,6 +111,97 @@ TEST(LongFormula, AFormulaLongerThanSeventyTwoBytesIsRefused) {
   expect_same_substance(outcome.substance, earlier_substance());
 }
 
+struct PasteCase {
+  const char* name;
+  std::string before;  //!< typed first; the paste then replaces it, or goes after it (`at_end`)
+  bool at_end;
+  const char* paste_key;
+  std::string pasted;
+  std::string held;  //!< the field's text after the paste
+  int entries;       //!< of the substance OK defines; 0: the wrong-formula message
+  int last_atomic_number;
+};
+
+const std::string seventy_characters = "H2O" + std::string(67, 'H');
+
+// A paste into the formula field that does not fit whole in its 72
+// characters is refused whole, as a key typed at the limit is: cut to fit,
+// the first would end in carbon, the second be fluorine, the third Cl.
+TEST(LongFormula, APasteThatDoesNotFitTheFormulaFieldIsRefusedWhole) {
+  const PasteCase cases[] = {
+      {"73 characters", "", false, "Ctrl+V", seventy_characters + "HCa", "", 0, 0},
+      {"blanks and Fe over H2O", "H2O", false, "Shift+Ins", std::string(71, ' ') + "Fe", "H2O", 2, 8},
+      {"more than is left", seventy_characters, true, "Ctrl+V", "Cl2", seventy_characters, 69, 1},
+      {"just what is left", seventy_characters, true, "Ctrl+V", "Ca", seventy_characters + "Ca", 70, 20},
+  };
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string held;
+    kit::testing::Focus focus;
+    Substance substance = earlier_substance();
+    bool ok = false;
+    {
+      Script script;
+      script.type(formula_dialog, formula_field, c.before).key(formula_dialog, "Shift+Tab");
+      if (c.at_end) script.key(formula_dialog, "End");
+      script.clipboard(c.pasted)
+          .check("where the focus is", [&] { focus = kit::testing::keyboard_focus(); })
+          .key(formula_dialog, c.paste_key)
+          .check("the field", [&] { held = kit::testing::field_text(formula_dialog, formula_field); })
+          .click(formula_dialog, kit::OkButton);
+      if (c.entries == 0) script.escape(formula_dialog);
+      DriverRun run(std::move(script));
+      define_compound_by_formula(substance, ok);
+      EXPECT_TRUE(run.finished()) << run.transcript();
+      expect_error_messages(run, c.entries == 0 ? std::vector<std::string_view>{wrong_formula_text}
+                                                : std::vector<std::string_view>{});
+    }
+    EXPECT_EQ(focus, (kit::testing::Focus{formula_dialog, formula_field}));
+    EXPECT_EQ(held, c.held);
+    EXPECT_EQ(ok, c.entries > 0);
+    if (c.entries > 0) {
+      EXPECT_EQ(substance.element_count, c.entries);
+      EXPECT_EQ(substance.atomic_numbers[c.entries - 1], c.last_atomic_number);
+    }
+  }
+}
+
+// The same in a COMPOUND cell's editor, which takes 58 characters: cut to
+// fit, the first would end in carbon.
+TEST(LongFormula, APasteThatDoesNotFitACompoundCellIsRefusedWhole) {
+  const std::string fifty_six = "H2O" + std::string(53, 'H');
+  const PasteCase cases[] = {
+      {"59 characters", "", false, "Ctrl+V", fifty_six + "HCa", "", 0, 0},
+      {"60 characters", "", false, "Shift+Ins", fifty_six + "NaCl", "", 0, 0},
+      {"58 characters", "", false, "Ctrl+V", fifty_six + "Ca", fifty_six + "Ca", 56, 20},
+  };
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string held;
+    Script script;
+    script.type(count_dialog, count_field, "1")
+        .click(count_dialog, kit::OkButton)
+        .current_cell(compound_dialog, composition_grid, text_column, 1)
+        .key(compound_dialog, "F2")
+        .clipboard(c.pasted)
+        .key(compound_dialog, c.paste_key)
+        .check("the open cell",
+               [&] { held = kit::testing::grid_cell(compound_dialog, composition_grid, text_column, 1); })
+        .key(compound_dialog, "Return")
+        .cell(compound_dialog, composition_grid, fraction_column, 1, "1")
+        .click(compound_dialog, kit::OkButton);
+    const auto outcome = run_mixture(
+        define_compound_mixture, std::move(script),
+        c.entries == 0 ? std::vector<std::string_view>{wrong_formula_text} : std::vector<std::string_view>{});
+    EXPECT_EQ(held, c.held);
+    EXPECT_EQ(outcome.ok, c.entries > 0);
+    if (c.entries > 0) {
+      EXPECT_EQ(outcome.substance.element_count, c.entries);
+      EXPECT_EQ(outcome.substance.atomic_numbers[c.entries - 1], c.last_atomic_number);
+    }
+  }
+}
+
 // "Fé" read into the two characters of a symbol is not "F " (fluorine), nor
 // "Hä" "H " (hydrogen).
 TEST(WideSymbol, IsAnUnknownElement) {
