@@ -34,15 +34,13 @@ void report_left_out(const std::string& why, int left_out) {
                    "Information");
 }
 
-void report_beyond_limit(int left_out) {
+// What a reading left out: the energies of 0 keV or below, which have no
+// cross-sections (they would give NaN in every table, file and plot that
+// holds them), then those beyond the list's limit.
+void report_left_out(const EnergyReading& reading) {
+  report_left_out("Energies must be above 0 keV", reading.not_positive);
   report_left_out("The list holds at most " + std::to_string(max_additional_energies) + " energies",
-                  left_out);
-}
-
-// An energy of 0 keV or below has no cross-sections: it would give NaN in
-// every table, file and plot that holds it.
-void report_not_positive(int left_out) {
-  report_left_out("Energies must be above 0 keV", left_out);
+                  reading.left_out);
 }
 
 // The row of the grid's current cell; row 1 when the grid names none.
@@ -54,22 +52,18 @@ int row_of_current_cell() {
 // order, up to the list's limit; the numbers of values left out are shown.
 void append_grid_energies(AdditionalEnergyList& list, int rows) {
   ensure_storage(list);
-  int not_positive = 0;
-  int beyond_limit = 0;
+  EnergyReading reading;
+  const auto room = static_cast<std::size_t>(std::max(0, max_additional_energies - list.count));
   for (int row = 1; row <= rows; ++row) {
     if (kit::WInfoGridCell(energy_dialog::grid, energy_dialog::energy_column, row, kit::CellHoldsValue) != 1)
       continue;
     // 0 typed, or a negative brought to the column's lowest value, 0.
-    const float energy_kev = kit::WGridGetCellReal(energy_dialog::grid, energy_dialog::energy_column, row);
-    if (!(energy_kev > 0.0f))
-      ++not_positive;
-    else if (list.count < max_additional_energies)
-      list.energies[static_cast<std::size_t>(list.count++)] = energy_kev;
-    else
-      ++beyond_limit;
+    add_energy(reading, kit::WGridGetCellReal(energy_dialog::grid, energy_dialog::energy_column, row), room);
   }
-  report_not_positive(not_positive);
-  report_beyond_limit(beyond_limit);
+  std::copy(reading.energies.begin(), reading.energies.end(),
+            list.energies.begin() + static_cast<std::ptrdiff_t>(list.count));
+  list.count += static_cast<int>(reading.energies.size());
+  report_left_out(reading);
 }
 
 }  // namespace
@@ -149,8 +143,7 @@ void load_additional_energies(AdditionalEnergyList& list, std::string& energy_fi
   kit::WMessageBox(kit::OkOnly, kit::InformationIcon, 1,
                    "Reading complete.\r" + std::to_string(list.count) + "\rnew energies are added",
                    "Information");
-  report_not_positive(reading.not_positive);
-  report_beyond_limit(reading.left_out);
+  report_left_out(reading);
 }
 
 }  // namespace kavlor

@@ -61,6 +61,15 @@ std::optional<LineValue> read_line_value(std::string_view line) {
   return LineValue{true, value};
 }
 
+void add_energy(EnergyReading& reading, float value, std::size_t limit) {
+  if (!(value > 0.0f))
+    ++reading.not_positive;
+  else if (reading.energies.size() < limit)
+    reading.energies.push_back(value);
+  else
+    ++reading.left_out;
+}
+
 EnergyReading read_energy_stream(std::istream& in, std::size_t limit) {
   EnergyReading reading;
   std::string line;
@@ -80,12 +89,7 @@ EnergyReading read_energy_stream(std::istream& in, std::size_t limit) {
     const std::optional<LineValue> value = read_line_value(line);
     if (!value) continue;
     if (!value->is_number) break;
-    if (!(value->value > 0.0f))
-      ++reading.not_positive;
-    else if (reading.energies.size() < limit)
-      reading.energies.push_back(value->value);
-    else
-      ++reading.left_out;
+    add_energy(reading, value->value, limit);
   }
   return reading;
 }

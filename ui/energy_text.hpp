@@ -37,12 +37,16 @@ struct EnergyReading {
   int not_positive = 0;         //!< numbers of 0 keV or below, left out wherever they stand
 };
 
+// Takes one number into `reading`: counted in `not_positive` when it is not
+// above 0 (the computation would give NaN for it), kept while fewer than
+// `limit` energies are, counted in `left_out` after that. The file and the
+// energies grid leave out alike.
+void add_energy(EnergyReading& reading, float value, std::size_t limit);
+
 // Reads energies line by line until the end of the stream or the first line
 // whose value is not a number (the rest is not read). Lines end in LF or
-// CR LF (a lone CR is taken as a line end too). A number of 0 or below is no
-// energy (the computation would give NaN for it): it is counted in
-// `not_positive` and takes no place in the list. At most `limit` energies are
-// kept; the energies after them are counted in `left_out`.
+// CR LF (a lone CR is taken as a line end too). Each number is taken by
+// add_energy.
 EnergyReading read_energy_stream(std::istream& in, std::size_t limit);
 
 // The same for a file's whole text.
