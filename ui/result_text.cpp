@@ -60,10 +60,6 @@ constexpr std::array<TextColumn, max_result_columns> text_columns{
 
 }  // namespace
 
-ResultFileNaming result_file_naming(const TableSource& table_source) {
-  return result_file_naming(table_source.kind(), ".TXT");
-}
-
 std::string result_text(const Substance& substance, const TableSource& table_source,
                         const std::vector<float>& energies) {
   const ResultTableShape& shape = table_source.shape();

@@ -15,7 +15,6 @@
 #include "core/result_arrays.hpp"
 #include "core/substance.hpp"
 #include "core/table_source.hpp"
-#include "ui/result_file_name.hpp"
 
 namespace kavlor {
 
@@ -24,8 +23,5 @@ namespace kavlor {
 // the two are not written).
 std::string result_text(const Substance& substance, const TableSource& table_source,
                         const std::vector<float>& energies);
-
-// The text file's naming: ".TXT" or "_MFP.TXT".
-ResultFileNaming result_file_naming(const TableSource& table_source);
 
 }  // namespace kavlor

@@ -11,6 +11,7 @@
 #include "kavlor_version.hpp"
 #include "tests/ui/wide_name.hpp"
 #include "ui/program_banner.hpp"
+#include "ui/result_file_name.hpp"
 
 namespace kavlor {
 namespace {
@@ -193,11 +194,11 @@ TEST(ResultText, FileNamingFollowsTheLayout) {
   results.mean_free_path = {0.3f};
   TableSource table;
   prepare_table_source(coefficients_mode, results, table);
-  EXPECT_EQ(result_file_naming(table).suffix, ".TXT");
-  EXPECT_EQ(result_file_naming(table).blank_name, "NONAME.TXT");
+  EXPECT_EQ(result_file_naming(table.kind(), ".TXT").suffix, ".TXT");
+  EXPECT_EQ(result_file_naming(table.kind(), ".TXT").blank_name, "NONAME.TXT");
   prepare_table_source(mean_free_path_mode, results, table);
-  EXPECT_EQ(result_file_naming(table).suffix, "_MFP.TXT");
-  EXPECT_EQ(result_file_naming(table).blank_name, "NONAME_MFP.TXT");
+  EXPECT_EQ(result_file_naming(table.kind(), ".TXT").suffix, "_MFP.TXT");
+  EXPECT_EQ(result_file_naming(table.kind(), ".TXT").blank_name, "NONAME_MFP.TXT");
 }
 
 }  // namespace

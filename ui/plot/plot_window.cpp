@@ -28,9 +28,9 @@ bool open_plot_window(PlotWindowList& list, int& handle) {
                      "Maximum of child windows created.\rPlease close one and try again.", "Window Error");
     return false;
   }
-  const int width = plot_window_size(kit::query_screen_info(kit::ScreenWidth)).width;
-  const int height = plot_window_size(kit::query_screen_info(kit::ScreenWidth)).height;
-  kit::WindowOpenChild(handle, kit::SystemMenu | kit::MinimiseBox, width, height, plot_menu, "Plot");
+  const PlotWindowSize size = plot_window_size(kit::query_screen_info(kit::ScreenWidth));
+  kit::WindowOpenChild(handle, kit::SystemMenu | kit::MinimiseBox, size.width, size.height, plot_menu,
+                       "Plot");
   list.count += 1;
   list.handles[static_cast<std::size_t>(list.count - 1)] = handle;
   return true;
