@@ -179,9 +179,7 @@ TEST(CompoundMixture, CancelAtEitherDialogChangesNothing) {
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto outcome = run_mixture(define_compound_mixture, std::move(c.script), {});
-    EXPECT_FALSE(outcome.ok);
-    expect_same_substance(outcome.substance, earlier_substance());
+    expect_mixture_refused(define_compound_mixture, std::move(c.script), {});
   }
 }
 

@@ -107,4 +107,14 @@ inline MixtureOutcome run_mixture(void (*define)(Substance&, MixtureInput&, bool
   return outcome;
 }
 
+// Runs a mixture definition that must fail over `script`: it shows `messages`
+// (none for a cancel), is not ok, and the earlier substance stays whole.
+inline void expect_mixture_refused(void (*define)(Substance&, MixtureInput&, bool&),
+                                   kit::driver::Script script,
+                                   const std::vector<std::string_view>& messages) {
+  const MixtureOutcome outcome = run_mixture(define, std::move(script), messages);
+  EXPECT_FALSE(outcome.ok);
+  expect_same_substance(outcome.substance, earlier_substance());
+}
+
 }  // namespace kavlor::testing

@@ -122,9 +122,7 @@ TEST(ElementMixture, AFailingRowAbandonsTheDefinition) {
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto outcome = run_mixture(define_element_mixture, rows_script(c.count, c.rows), {c.message});
-    EXPECT_FALSE(outcome.ok);
-    expect_same_substance(outcome.substance, earlier_substance());
+    expect_mixture_refused(define_element_mixture, rows_script(c.count, c.rows), {c.message});
   }
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "substance/element_tables.hpp"
+#include "test_support.hpp"
 #include "tests/substance/substance_test_support.hpp"
 
 namespace kavlor {
 namespace {
 
+using testing::repeated;
 using testing::six_digits;
 
 struct Parsed {
@@ -45,12 +47,6 @@ std::string shown(std::string_view formula) {
     }
   }
   return "formula \"" + text + "\"";
-}
-
-std::string repeated(std::string_view text, int times) {
-  std::string result;
-  for (int i = 0; i < times; ++i) result += text;
-  return result;
 }
 
 struct Entry {

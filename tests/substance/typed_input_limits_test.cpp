@@ -16,6 +16,7 @@
 #include "substance/element_mixture.hpp"
 #include "substance/input_messages.hpp"
 #include "substance/single_substance.hpp"
+#include "test_support.hpp"
 #include "tests/substance/dialog_test_support.hpp"
 
 namespace kavlor {
@@ -26,12 +27,6 @@ using namespace testing;  // the substance tests' helpers, Script and DriverRun
 using namespace definition_dialogs;
 constexpr int composition_dialog = element_mixture_dialog;
 constexpr int compound_dialog = compound_mixture_dialog;
-
-std::string repeated(std::string_view text, int times) {
-  std::string result;
-  for (int i = 0; i < times; ++i) result += text;
-  return result;
-}
 
 // 38 characters but 73 bytes ("é" is two): cut at 72 bytes it would be "...(H",
 // hydrogen instead of helium.
@@ -103,12 +98,10 @@ TEST(LongFormula, AFormulaLongerThanSeventyTwoBytesIsRefused) {
   expect_refused_then_defined(define_compound_by_formula, formula_dialog, formula_field,
                               helium_after_wide_characters, wrong_formula_text, "Fe", iron);
 
-  const auto outcome = run_mixture(
+  expect_mixture_refused(
       define_compound_mixture,
       mixture_script(compound_dialog, "2", {{"H2O", "0.5"}, {helium_after_wide_characters, "0.5"}}),
       {wrong_formula_text});
-  EXPECT_FALSE(outcome.ok);
-  expect_same_substance(outcome.substance, earlier_substance());
 }
 
 struct PasteCase {
@@ -210,11 +203,9 @@ TEST(WideSymbol, IsAnUnknownElement) {
     expect_refused_then_defined(define_element_by_symbol, symbol_dialog, symbol_field, typed,
                                 unknown_element_text, "Fe", iron);
 
-    const auto outcome = run_mixture(define_element_mixture,
-                                     mixture_script(composition_dialog, "2", {{"Fe", "0.5"}, {typed, "0.5"}}),
-                                     {unknown_element_text});
-    EXPECT_FALSE(outcome.ok);
-    expect_same_substance(outcome.substance, earlier_substance());
+    expect_mixture_refused(define_element_mixture,
+                           mixture_script(composition_dialog, "2", {{"Fe", "0.5"}, {typed, "0.5"}}),
+                           {unknown_element_text});
   }
 }
 
@@ -257,9 +248,7 @@ TEST(VanishingFractions, AreRefusedWithTheFractionMessage) {
   for (const VanishingCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string count = std::to_string(c.rows.size());
-    const auto outcome = run_mixture(c.define, mixture_script(c.grid_dialog, count, c.rows), {c.message});
-    EXPECT_FALSE(outcome.ok);
-    expect_same_substance(outcome.substance, earlier_substance());
+    expect_mixture_refused(c.define, mixture_script(c.grid_dialog, count, c.rows), {c.message});
   }
   // The smallest normal sum still scales.
   const auto smallest = run_mixture(

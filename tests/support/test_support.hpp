@@ -67,6 +67,13 @@ inline void write_file_bytes(const std::filesystem::path& path, std::string_view
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// `count` copies of `text`, for texts of characters longer than a byte.
+inline std::string repeated(std::string_view text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
 // The repository root, for tests that read the bundled param/ or resources/.
 inline std::filesystem::path source_dir() {
   const char* dir = std::getenv("KAVLOR_SOURCE_DIR");

@@ -32,26 +32,20 @@ fs::path data_file(std::string_view name) {
   return fs::path("param") / name;
 }
 
-// Byte offsets of the records of a framed file: each record's leading count.
-std::vector<std::size_t> record_offsets(const std::string& bytes) {
-  std::vector<std::size_t> offsets;
-  for (std::size_t offset = 0; offset + 4 <= bytes.size();) {
-    std::int32_t length = 0;
-    std::memcpy(&length, bytes.data() + offset, 4);
-    offsets.push_back(offset);
-    offset += 8 + static_cast<std::size_t>(length);
-  }
-  return offsets;
-}
-
 std::int32_t int32_at(const std::string& bytes, std::size_t offset) {
   std::int32_t value = 0;
   std::memcpy(&value, bytes.data() + offset, 4);
   return value;
 }
 
-void write_bytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+// Byte offsets of the records of a framed file: each record's leading count.
+std::vector<std::size_t> record_offsets(const std::string& bytes) {
+  std::vector<std::size_t> offsets;
+  for (std::size_t offset = 0; offset + 4 <= bytes.size();) {
+    offsets.push_back(offset);
+    offset += 8 + static_cast<std::size_t>(int32_at(bytes, offset));
+  }
+  return offsets;
 }
 
 // Cuts the file before its first record for an atomic number above `last`;
@@ -60,7 +54,7 @@ void cut_after_element(std::string_view name, std::size_t number_offset, int las
   const std::string bytes = read_file_bytes(data_file(name));
   for (const std::size_t offset : record_offsets(bytes))
     if (int32_at(bytes, offset + 4 + number_offset) > last) {
-      write_bytes(data_file(name), bytes.substr(0, offset));
+      write_file_bytes(data_file(name), bytes.substr(0, offset));
       return;
     }
 }
@@ -78,7 +72,7 @@ void spoil_hydrogen_coefficients() {
     flipped += 2;
   }
   ASSERT_GE(flipped, 6);
-  write_bytes(data_file("quilvane.bin"), bytes);
+  write_file_bytes(data_file("quilvane.bin"), bytes);
 }
 
 Script& define_formula(Script& script, const char* formula) {

@@ -3,16 +3,10 @@
 // characters (file names, the substance line, the plot title).
 
 #include <string>
-#include <string_view>
+
+#include "test_support.hpp"  // repeated
 
 namespace kavlor::testing {
-
-// `count` copies of `text`.
-inline std::string repeated(std::string_view text, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += text;
-  return out;
-}
 
 // 24 characters in 72 bytes: the whole name field, which a cut by bytes would
 // fill before any suffix.
