@@ -11,7 +11,6 @@
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
-#include "resources/ids/definition_dialogs.hpp"
 #include "resources/ids/energy_dialog.hpp"
 #include "resources/ids/main_panel.hpp"
 #include "resources/ids/result_dialogs.hpp"
@@ -21,12 +20,6 @@ namespace {
 
 using kit::driver::Script;
 using namespace result_dialogs;
-
-Script& define_water(Script& script) {
-  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
-      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
-      .click(definition_dialogs::formula_dialog, kit::OkButton);
-}
 
 // Water defined, the energies on, "by hand" (the default), the grid dialog open.
 Script& open_grid(Script& script) {

@@ -19,8 +19,6 @@
 #include "kit/events.hpp"
 #include "kit/messages.hpp"
 #include "program_flow.hpp"
-#include "resources/ids/definition_dialogs.hpp"
-#include "resources/ids/main_panel.hpp"
 
 namespace kavlor::testing {
 namespace {
@@ -73,12 +71,6 @@ void spoil_hydrogen_coefficients() {
   }
   ASSERT_GE(flipped, 6);
   write_file_bytes(data_file("quilvane.bin"), bytes);
-}
-
-Script& define_formula(Script& script, const char* formula) {
-  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
-      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, formula)
-      .click(definition_dialogs::formula_dialog, kit::OkButton);
 }
 
 // Copies, not links: the damage must not reach the bundled files.

@@ -10,7 +10,6 @@
 #include "kit/events.hpp"
 #include "kit/graphics/window_probe.hpp"
 #include "program_flow.hpp"
-#include "resources/ids/definition_dialogs.hpp"
 #include "resources/ids/main_panel.hpp"
 #include "resources/ids/plot_menu.hpp"
 #include "resources/ids/result_dialogs.hpp"
@@ -42,10 +41,7 @@ using ExportNamesFlow = ProgramFlow;
 TEST_F(ExportNamesFlow, AWideNameGivesFourFilesOfWholeCharacters) {
   int handle = 0;
   Script script;
-  script.type(main_panel::dialog, main_panel::name_field, wide_name)
-      .choose(main_panel::dialog, main_panel::substance_type, 3)
-      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
-      .click(definition_dialogs::formula_dialog, kit::OkButton)
+  define_water(script.type(main_panel::dialog, main_panel::name_field, wide_name))
       .type(main_panel::dialog, main_panel::density_field, "1");
   script.click(main_panel::dialog, main_panel::coefficient_table)
       .click(coefficient_dialog, hard_copy_button)

@@ -95,12 +95,6 @@ TEST(DialogKeyboard, TabAndShiftTabReachEveryButtonOfEveryDialog) {
   }
 }
 
-Script& define_water(Script& script) {
-  return script.choose(panel::dialog, panel::substance_type, 3)
-      .type(defs::formula_dialog, defs::formula_field, "H2O")
-      .click(defs::formula_dialog, kit::OkButton);
-}
-
 using KeyboardFlow = ProgramFlow;
 
 TEST_F(KeyboardFlow, AnEnergyTypedIntoTheGridCountsForOkWhileItsEditorIsOpen) {

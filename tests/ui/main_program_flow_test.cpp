@@ -58,12 +58,6 @@ std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
-Script& define_water(Script& script) {
-  return script.choose(dialog, substance_type, 3)
-      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
-      .click(definition_dialogs::formula_dialog, kit::OkButton);
-}
-
 struct StateCase {
   const char* situation;
   std::function<void(Script&)> actions;
@@ -105,12 +99,7 @@ TEST_F(MainPanelFlow, EnabledControlsFollowTheUsersSteps) {
        },
        enabled_with({by_hand, by_file, enter_button, energy_limit_note})},
       {"definition refused, then cancelled",
-       [](Script& s) {
-         s.choose(dialog, substance_type, 3)
-             .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "Xx2")
-             .click(definition_dialogs::formula_dialog, kit::OkButton)
-             .escape(definition_dialogs::formula_dialog);
-       },
+       [](Script& s) { define_formula(s, "Xx2").escape(definition_dialogs::formula_dialog); },
        enabled_with({})},
       {"focus moving on from the list or the check box does nothing",
        [](Script& s) {

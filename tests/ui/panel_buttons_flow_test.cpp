@@ -15,7 +15,6 @@
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
-#include "resources/ids/definition_dialogs.hpp"
 #include "resources/ids/main_panel.hpp"
 #include "resources/ids/plot_menu.hpp"
 #include "ui/plot/draw_plot.hpp"
@@ -24,12 +23,6 @@ namespace kavlor::testing {
 namespace {
 
 using kit::driver::Script;
-
-Script& define_water(Script& script) {
-  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
-      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
-      .click(definition_dialogs::formula_dialog, kit::OkButton);
-}
 
 using PanelButtonsFlow = ProgramFlow;
 

@@ -2,11 +2,24 @@
 
 #include <filesystem>
 
+#include "kit/events.hpp"
 #include "kit/program.hpp"
 #include "kit/testing.hpp"
+#include "resources/ids/definition_dialogs.hpp"
+#include "resources/ids/main_panel.hpp"
 #include "ui/main_program.hpp"
 
 namespace kavlor::testing {
+
+kit::driver::Script& define_formula(kit::driver::Script& script, std::string formula) {
+  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
+      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, std::move(formula))
+      .click(definition_dialogs::formula_dialog, kit::OkButton);
+}
+
+kit::driver::Script& define_water(kit::driver::Script& script) {
+  return define_formula(script, "H2O");
+}
 
 void link_bundled_data() {
   std::filesystem::create_directory_symlink(source_dir() / "param", "param");

@@ -37,6 +37,13 @@ class ProgramFlow : public ::testing::Test {
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
 };
 
+// The user's way to a compound by formula in the main dialog: the type
+// list's compound entry, `formula` typed, OK.
+kit::driver::Script& define_formula(kit::driver::Script& script, std::string formula);
+
+// The same for water, the substance most flows compute.
+kit::driver::Script& define_water(kit::driver::Script& script);
+
 // Links the bundled param/ into the current directory.
 void link_bundled_data();
 

@@ -20,7 +20,6 @@
 #include "kit/messages.hpp"
 #include "kit/testing.hpp"
 #include "program_flow.hpp"
-#include "resources/ids/definition_dialogs.hpp"
 #include "resources/ids/energy_dialog.hpp"
 #include "resources/ids/main_panel.hpp"
 #include "resources/ids/result_dialogs.hpp"
@@ -149,12 +148,6 @@ void expect_result_file(const std::vector<std::string>& lines, const Layout& lay
 
 const std::vector<std::string> water_composition = {"#           H            0.112",
                                                     "#           O            0.888"};
-
-Script& define_water(Script& script) {
-  return script.choose(main_panel::dialog, main_panel::substance_type, 3)
-      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "H2O")
-      .click(definition_dialogs::formula_dialog, kit::OkButton);
-}
 
 std::string saved_message(const std::string& file) {
   return "|The ASCII text file [" + file + "]\\rhas been saved and is ready to print";
@@ -349,10 +342,7 @@ TEST_F(ResultTableFlow, GridsKeepTheirFirstRowsAndTheFileHoldsAll) {
   write_file_bytes("energies.dat", energies);
 
   Script script;
-  script.type(main_panel::dialog, main_panel::name_field, "twelve")
-      .choose(main_panel::dialog, main_panel::substance_type, 3)
-      .type(definition_dialogs::formula_dialog, definition_dialogs::formula_field, "HPbBeBCNOFNaMgAlSi")
-      .click(definition_dialogs::formula_dialog, kit::OkButton)
+  define_formula(script.type(main_panel::dialog, main_panel::name_field, "twelve"), "HPbBeBCNOFNaMgAlSi")
       .click(main_panel::dialog, main_panel::custom_energies)
       .click(main_panel::dialog, main_panel::by_file)
       .click(main_panel::dialog, main_panel::browse_button)
