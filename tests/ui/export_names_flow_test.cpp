@@ -28,10 +28,7 @@ std::set<std::string> directory_entries() {
   return names;
 }
 
-// "title|text" of the message each export shows when its file is written.
-std::string table_saved(const std::string& file) {
-  return "|The ASCII text file [" + file + "]\\rhas been saved and is ready to print";
-}
+// "title|text" of the message a plot export shows when its file is written.
 std::string plot_saved(const std::string& file) {
   return "|The Encapsulated Postcript file [" + file + "]\\rhas been saved";
 }

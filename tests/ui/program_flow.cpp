@@ -71,4 +71,8 @@ std::string message_summary(const kit::driver::RecordedMessage& message) {
   return message.title + "|" + text;
 }
 
+std::string table_saved(const std::string& file) {
+  return "|The ASCII text file [" + file + "]\\rhas been saved and is ready to print";
+}
+
 }  // namespace kavlor::testing

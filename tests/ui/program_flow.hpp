@@ -53,4 +53,7 @@ std::vector<int> enabled_fields(int dialog, std::span<const int> fields);
 // A message as "title|text", carriage returns shown as "\r", for compact expectations.
 std::string message_summary(const kit::driver::RecordedMessage& message);
 
+// The message_summary of the message a written result text file shows.
+std::string table_saved(const std::string& file);
+
 }  // namespace kavlor::testing

@@ -149,10 +149,6 @@ void expect_result_file(const std::vector<std::string>& lines, const Layout& lay
 const std::vector<std::string> water_composition = {"#           H            0.112",
                                                     "#           O            0.888"};
 
-std::string saved_message(const std::string& file) {
-  return "|The ASCII text file [" + file + "]\\rhas been saved and is ready to print";
-}
-
 using ResultTableFlow = ProgramFlow;
 
 TEST_F(ResultTableFlow, WaterTableAndHardCopy) {
@@ -177,7 +173,7 @@ TEST_F(ResultTableFlow, WaterTableAndHardCopy) {
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 1u);
-  EXPECT_EQ(message_summary(result.messages[0]), saved_message("water.TXT"));
+  EXPECT_EQ(message_summary(result.messages[0]), table_saved("water.TXT"));
   EXPECT_EQ(result.messages[0].icon, kit::InformationIcon);
   EXPECT_EQ(result.messages[0].buttons, kit::OkOnly);
 
@@ -219,7 +215,7 @@ TEST_F(ResultTableFlow, MeanFreePathFollowsTheDensityOfEachClick) {
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 2u);
-  EXPECT_EQ(message_summary(result.messages[1]), saved_message("water_MFP.TXT"));
+  EXPECT_EQ(message_summary(result.messages[1]), table_saved("water_MFP.TXT"));
 
   // The second file replaced the first, with the paths of density 2.
   const ResultArrays& results = state->core.result_arrays;
@@ -301,7 +297,7 @@ TEST_F(ResultTableFlow, FilesAreNamedAfterTheSubstanceInTheWorkingDirectory) {
     const FlowResult result = run(std::move(script));
     EXPECT_EQ(result.status, 0);
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(message_summary(result.messages[0]), saved_message(c.file));
+    EXPECT_EQ(message_summary(result.messages[0]), table_saved(c.file));
     EXPECT_EQ(directory_entries(), (std::set<std::string>{"param", c.file}));
     const std::vector<std::string> lines = file_lines(c.file);
     ASSERT_GE(lines.size(), 6u);
@@ -362,8 +358,8 @@ TEST_F(ResultTableFlow, GridsKeepTheirFirstRowsAndTheFileHoldsAll) {
   const FlowResult result = run(std::move(script));
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.messages.size(), 3u);  // the reading, then each HARD COPY
-  EXPECT_EQ(message_summary(result.messages[1]), saved_message("twelve.TXT"));
-  EXPECT_EQ(message_summary(result.messages[2]), saved_message("twelve.TXT"));
+  EXPECT_EQ(message_summary(result.messages[1]), table_saved("twelve.TXT"));
+  EXPECT_EQ(message_summary(result.messages[2]), table_saved("twelve.TXT"));
 
   const Substance& substance = state->substance;
   ASSERT_EQ(substance.element_count, 12);
