@@ -22,7 +22,6 @@
 #include "resources/ids/plot_menu.hpp"
 #include "test_support.hpp"
 #include "tests/ui/plot_test_substance.hpp"
-#include "ui/main_panel.hpp"
 
 namespace kavlor {
 namespace {
@@ -294,8 +293,8 @@ TEST_F(PlotWindowFlow, TheMainDialogsEventsAreDiscardedWhileTheWindowRuns) {
   Script script;
   script.step("the main dialog's Esc, both PLOT buttons and a field change", [] {
     kit::post_event(kit::PushButton, main_panel::dialog, kit::CancelButton, 0);
-    kit::post_event(kit::PushButton, 101, main_panel::coefficient_plot, 0);
-    kit::post_event(kit::PushButton, 101, main_panel::mean_free_path_plot, 0);
+    kit::post_event(kit::PushButton, main_panel::dialog, main_panel::coefficient_plot, 0);
+    kit::post_event(kit::PushButton, main_panel::dialog, main_panel::mean_free_path_plot, 0);
     kit::post_event(kit::FieldChanged, main_panel::dialog, main_panel::coefficient_plot,
                     main_panel::exit_button);
     kit::post_event(kit::MenuSelect, 0, 4242, 0);  // a menu command the window does not have
