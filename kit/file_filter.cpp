@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "kit/blank_text.hpp"
+
 namespace kit {
 
 std::string qt_file_filter(std::string_view filter) {
@@ -17,9 +19,8 @@ std::string qt_file_filter(std::string_view filter) {
     std::string patterns(parts[i + 1]);
     for (char& c : patterns)
       if (c == ';') c = ' ';
-    const auto first = patterns.find_first_not_of(' ');
-    if (first == std::string::npos) continue;
-    patterns = patterns.substr(first, patterns.find_last_not_of(' ') - first + 1);
+    patterns = std::string(trim_blanks(patterns, " "));
+    if (patterns.empty()) continue;
     if (!result.empty()) result += ";;";
     result += std::string(parts[i]) + " (" + patterns + ")";
   }

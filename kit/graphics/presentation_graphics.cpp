@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "kit/blank_text.hpp"
 #include "kit/graphics/axis_ticks.hpp"
 #include "kit/graphics/drawing_surface.hpp"
 #include "kit/graphics/palette.hpp"
@@ -186,10 +187,9 @@ bool has_letter(std::string_view options, char letter) {
   return std::any_of(options.begin(), options.end(), [letter](char c) { return std::toupper(c) == letter; });
 }
 
+// Without the blank padding at either end; every other character stays.
 std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return trim_blanks(text, " ");
 }
 
 // A cell of a table plot: fill, outline, and its text made smaller when it
