@@ -13,4 +13,10 @@ void FocusReturn::give_back(const QWidget* closing) const {
   window_->activateWindow();
 }
 
+void FocusReturn::hide_and_give_back(QWidget& closing) const {
+  const bool shown = closing.isVisible();
+  closing.hide();
+  if (shown) give_back(&closing);
+}
+
 }  // namespace kit::detail

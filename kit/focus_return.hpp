@@ -18,6 +18,9 @@ class FocusReturn {
   // unless the user has meanwhile made another window active.
   void give_back(const QWidget* closing) const;
 
+  // Hides `closing`, then gives the focus back if it was shown.
+  void hide_and_give_back(QWidget& closing) const;
+
  private:
   QPointer<QWidget> window_;
 };

@@ -449,9 +449,7 @@ void unload(KitDialog* dialog) {
   dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
   if (current == dialog) current = dialogs.empty() ? nullptr : dialogs.back();
   // Out of the registry first: the focus leaving its widgets posts nothing.
-  const bool shown = dialog->isVisible();
-  dialog->hide();
-  if (shown) dialog->opener().give_back(dialog);
+  dialog->opener().hide_and_give_back(*dialog);
   delete dialog;
 }
 

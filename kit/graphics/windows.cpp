@@ -77,9 +77,7 @@ void WindowCloseChild(int handle) {
   if (screen_surface() == found->second.get()) set_screen_surface(nullptr);
   if (current_window == handle) current_window = 0;
   PlotWindow& window = *found->second;
-  const bool shown = window.isVisible();
-  window.hide();
-  if (shown) window.opener().give_back(&window);
+  window.opener().hide_and_give_back(window);
   windows.erase(found);
   closed_window_log().push_back(handle);
 }
