@@ -405,11 +405,11 @@ bool KitDialog::eventFilter(QObject* object, QEvent* event) {
       std::find_if(fields_.begin(), fields_.end(), [object](const Field& f) { return f.widget == object; });
   if (step == 0 || from == fields_.end()) return QDialog::eventFilter(object, event);
   const std::vector<const Field*> group = radio_group(*from);
-  const auto at = std::find(group.begin(), group.end(), &*from);
   const auto size = static_cast<std::ptrdiff_t>(group.size());
+  const std::ptrdiff_t at = std::find(group.begin(), group.end(), &*from) - group.begin();
+  // The buttons after it in the key's direction, round the group's end.
   for (std::ptrdiff_t i = 1; i < size; ++i) {
-    QWidget* next =
-        group[static_cast<std::size_t>(((at - group.begin()) + step * i + size * i) % size)]->widget;
+    QWidget* next = group[static_cast<std::size_t>((at + size + step * i) % size)]->widget;
     if (next->isEnabled() && next->isVisible()) {
       next->setFocus(Qt::TabFocusReason);
       static_cast<QAbstractButton*>(next)->click();
