@@ -17,7 +17,7 @@ struct FitArgument {
 };
 
 FitArgument fit_argument(float wavelength_angstrom) {
-  const float energy_kev = wavelength_angstrom > 0.0f ? hc_kev_angstrom / wavelength_angstrom : 0.0f;
+  const float energy_kev = wavelength_from_energy(wavelength_angstrom);
   const float log_energy = std::log(energy_kev);
   return {energy_kev, log_energy};
 }
@@ -69,6 +69,20 @@ float scattering_at(const FitTable& fit, const CrossSectionTables& tables, int a
   return per_gram(tables, atomic_number, fit_value(fit[atomic_number - 1], argument.log_energy));
 }
 
+// The element's four coefficients; the total is (photo + coherent) +
+// incoherent, in single precision. Always inlined: as a call from the loop of
+// substance_coefficients it slows a computation by about 8 %.
+[[gnu::always_inline]] inline CoefficientRow element_row(const CrossSectionTables& tables, int atomic_number,
+                                                         const FitArgument& argument) {
+  CoefficientRow row;
+  row[photoelectric] = photo_at(tables, atomic_number, argument);
+  row[coherent] = scattering_at(tables.coherent_fit, tables, atomic_number, argument);
+  row[incoherent] = scattering_at(tables.incoherent_fit, tables, atomic_number, argument);
+  const float scattering_and_photo = row[photoelectric] + row[coherent];
+  row[total] = scattering_and_photo + row[incoherent];
+  return row;
+}
+
 template <typename ElementCoefficient>
 float weighted_sum(const Substance& substance, float wavelength_angstrom, ElementCoefficient element) {
   float sum = 0.0f;
@@ -104,11 +118,12 @@ float element_incoherent_coefficient(const CrossSectionTables& tables, int atomi
 
 float element_total_coefficient(const CrossSectionTables& tables, int atomic_number,
                                 float wavelength_angstrom) {
-  const float photo = element_photo_coefficient(tables, atomic_number, wavelength_angstrom);
-  const float coherent = element_coherent_coefficient(tables, atomic_number, wavelength_angstrom);
-  const float incoherent = element_incoherent_coefficient(tables, atomic_number, wavelength_angstrom);
-  const float scattering_and_photo = photo + coherent;
-  return scattering_and_photo + incoherent;
+  return element_coefficients(tables, atomic_number, wavelength_angstrom)[total];
+}
+
+CoefficientRow element_coefficients(const CrossSectionTables& tables, int atomic_number,
+                                    float wavelength_angstrom) {
+  return element_row(tables, atomic_number, fit_argument(wavelength_angstrom));
 }
 
 float photo_coefficient(const Substance& substance, const CrossSectionTables& tables,
@@ -138,22 +153,16 @@ float total_coefficient(const Substance& substance, const CrossSectionTables& ta
 CoefficientRow substance_coefficients(const Substance& substance, const CrossSectionTables& tables,
                                       float wavelength_angstrom) {
   CoefficientRow sums{};
-  const int count = std::min(substance.element_count, max_elements);
-  if (count < 1) return sums;
   const FitArgument argument = fit_argument(wavelength_angstrom);
+  const int count = std::min(substance.element_count, max_elements);
   for (int i = 0; i < count; ++i) {
-    const int z = substance.atomic_numbers[i];
+    // The same single-precision terms, summed in the same order, as the four operations above.
+    const CoefficientRow element = element_row(tables, substance.atomic_numbers[i], argument);
     const float fraction = substance.weight_fractions[i];
-    const float photo = photo_at(tables, z, argument);
-    const float coherent_part = scattering_at(tables.coherent_fit, tables, z, argument);
-    const float incoherent_part = scattering_at(tables.incoherent_fit, tables, z, argument);
-    // The same single-precision steps, in the same order, as the four operations above.
-    const float scattering_and_photo = photo + coherent_part;
-    const float element_total = scattering_and_photo + incoherent_part;
-    sums[photoelectric] += photo * fraction;
-    sums[coherent] += coherent_part * fraction;
-    sums[incoherent] += incoherent_part * fraction;
-    sums[total] += element_total * fraction;
+    sums[photoelectric] += element[photoelectric] * fraction;
+    sums[coherent] += element[coherent] * fraction;
+    sums[incoherent] += element[incoherent] * fraction;
+    sums[total] += element[total] * fraction;
   }
   return sums;
 }

@@ -30,6 +30,9 @@ float element_incoherent_coefficient(const CrossSectionTables& tables, int atomi
 // (photo + coherent) + incoherent, in single precision.
 float element_total_coefficient(const CrossSectionTables& tables, int atomic_number,
                                 float wavelength_angstrom);
+// The four above in one row (columns as CoefficientColumn), each fit evaluated once.
+CoefficientRow element_coefficients(const CrossSectionTables& tables, int atomic_number,
+                                    float wavelength_angstrom);
 
 // cm^2/g of the substance; 0 when it has no element entries.
 float photo_coefficient(const Substance& substance, const CrossSectionTables& tables,

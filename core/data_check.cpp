@@ -88,32 +88,19 @@ void check_edges(const Substance& substance, int entry, const CrossSectionTables
     refuse(edge_file_path, "gives " + element_name(substance, entry) + " the K edge energy " +
                                number_text(energies[edge_k]) + ", not a finite positive number");
   for (int slot = 0; slot < edge_count_per_element; ++slot) {
-    if (!std::isfinite(energies[slot]))
+    // "gives Z 1 (H) the M5 edge energy nan, not a finite number"
+    auto refuse_value = [&](const char* what, double value) {
       refuse(edge_file_path, "gives " + element_name(substance, entry) + " the " +
                                  std::string(trim_trailing(edge_codes[static_cast<std::size_t>(slot)])) +
-                                 " edge energy " + number_text(energies[slot]) + ", not a finite number");
-    if (!std::isfinite(ratios[slot]))
-      refuse(edge_file_path, "gives " + element_name(substance, entry) + " the " +
-                                 std::string(trim_trailing(edge_codes[static_cast<std::size_t>(slot)])) +
-                                 " jump ratio " + number_text(ratios[slot]) + ", not a finite number");
-  }
-}
-
-float element_coefficient(const CrossSectionTables& tables, int z, float wavelength, int column) {
-  switch (column) {
-    case photoelectric:
-      return element_photo_coefficient(tables, z, wavelength);
-    case coherent:
-      return element_coherent_coefficient(tables, z, wavelength);
-    case incoherent:
-      return element_incoherent_coefficient(tables, z, wavelength);
-    default:
-      return element_total_coefficient(tables, z, wavelength);
+                                 " " + what + " " + number_text(value) + ", not a finite number");
+    };
+    if (!std::isfinite(energies[slot])) refuse_value("edge energy", energies[slot]);
+    if (!std::isfinite(ratios[slot])) refuse_value("jump ratio", ratios[slot]);
   }
 }
 
 [[gnu::cold, noreturn]] void refuse_coefficient(const Substance& substance, const CrossSectionTables& tables,
-                                                float energy, int column, float value) {
+                                                float energy, std::size_t column, float value) {
   // The entry to name: the first whose own coefficient is at fault, else the
   // one whose term is largest (the sum overflowed).
   const float wavelength = wavelength_from_energy(energy);
@@ -121,7 +108,7 @@ float element_coefficient(const CrossSectionTables& tables, int z, float wavelen
   int named = 0;
   float largest = -1.0f;
   for (int i = 0; i < entries; ++i) {
-    const float own = element_coefficient(tables, substance.atomic_numbers[i], wavelength, column);
+    const float own = element_coefficients(tables, substance.atomic_numbers[i], wavelength)[column];
     if (!finite_positive(own)) {
       named = i;
       value = own;
@@ -135,7 +122,7 @@ float element_coefficient(const CrossSectionTables& tables, int z, float wavelen
   throw missing_data_error(
       {std::string(param_file_path), std::string(coefficient_file_path), std::string(edge_file_path)},
       "give " + element_name(substance, named) + " at " + number_text(energy) + " keV the " +
-          column_names[static_cast<std::size_t>(column)] + " coefficient " + number_text(value) +
+          column_names[column] + " coefficient " + number_text(value) +
           " cm^2/g, not a finite positive number");
 }
 
@@ -164,8 +151,7 @@ void check_coefficients(const Substance& substance, const CrossSectionTables& ta
     if (results.energies[h] > 0.0f)
       for (std::size_t column = 0; column < coefficient_column_count; ++column)
         if (!finite_positive(results.coefficients[h][column]))
-          refuse_coefficient(substance, tables, results.energies[h], static_cast<int>(column),
-                             results.coefficients[h][column]);
+          refuse_coefficient(substance, tables, results.energies[h], column, results.coefficients[h][column]);
 }
 
 }  // namespace kavlor
