@@ -1,6 +1,5 @@
 #include "core/data_files.hpp"
 
-#include "core/data_file_error.hpp"
 #include "core/data_file_readers.hpp"
 #include "core/record_framing.hpp"
 
@@ -16,10 +15,6 @@ int count_and_read(DataFileBuffer& buffer, std::string_view path, Read read) {
 }
 
 }  // namespace
-
-[[noreturn]] void report_missing_file(std::string_view path) {
-  throw missing_file_error(path);
-}
 
 int count_file_records(DataFileBuffer& buffer, std::string_view path) {
   return count_records(buffer.load(path, DataFileBuffer::Pass::counting), path);

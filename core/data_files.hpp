@@ -37,15 +37,12 @@ DataFileCounts read_data_files(DataFileBuffer& buffer, DataFileRecords& records,
 void read_scattering_file(DataFileBuffer& buffer, DataFileRecords& records);
 
 // The counting pass over one file. A file that cannot be opened (absent, a
-// directory, no access) is the missing-file error of report_missing_file.
+// directory, no access) is the missing-file error (data_file_error.hpp).
 int count_file_records(DataFileBuffer& buffer, std::string_view path);
 
 // The same with a buffer of their own, for callers outside a computation.
 DataFileCounts read_data_files(DataFileRecords& records, CrossSectionTables& tables);
 void read_scattering_file(DataFileRecords& records);
 int count_file_records(std::string_view path);
-
-// Throws the missing-file DataFileError for `path`; never returns.
-[[noreturn]] void report_missing_file(std::string_view path);
 
 }  // namespace kavlor
