@@ -25,9 +25,11 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cross_section_tables.hpp"
+#include "core/fixed_text.hpp"
 #include "tools/data_set.hpp"
 #include "tools/polynomial_fit.hpp"
 #include "tools/text_table.hpp"
@@ -58,8 +60,8 @@ struct Region {
 };
 
 const Region regions[] = {
-    {2, {kavlor::edge_m1, kavlor::edge_m2, kavlor::edge_m3, kavlor::edge_m4}, kavlor::edge_m5},
-    {3, {kavlor::edge_n1, kavlor::edge_n2, kavlor::edge_n3}, -1},
+    {kavlor::fit_m, {kavlor::edge_m1, kavlor::edge_m2, kavlor::edge_m3, kavlor::edge_m4}, kavlor::edge_m5},
+    {kavlor::fit_n, {kavlor::edge_n1, kavlor::edge_n2, kavlor::edge_n3}, -1},
 };
 
 struct Choice {
@@ -148,11 +150,9 @@ int main(int argc, char** argv) {
           << "# lowest and highest energy in keV, rms of ln(program / xraylib) there with Elam's ratio\n"
           << "# and with the chosen one.\n";
     for (const ElementData& element : set.elements) {
-      std::string symbol = element.symbol;
-      while (!symbol.empty() && symbol.back() == ' ') symbol.pop_back();
+      const std::string_view symbol = kavlor::trim_trailing(element.symbol);
       for (const Choice& c : choose(element)) {
-        std::string code(kavlor::edge_codes[c.edge]);
-        while (!code.empty() && code.back() == ' ') code.pop_back();
+        const std::string_view code = kavlor::trim_trailing(kavlor::edge_codes[c.edge]);
         char rest[128];
         std::snprintf(rest, sizeof rest, " %.4f %.4f %.5f %.5f\n", c.low_kev, c.high_kev, c.elam_rms,
                       c.chosen_rms);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/cross_section_tables.hpp"
+#include "core/fixed_text.hpp"
 #include "tools/text_table.hpp"
 
 namespace kavlor::data {
@@ -33,9 +34,8 @@ std::string padded_symbol(const TextTable& table, const TableRow& row, std::size
   return symbol;
 }
 
-std::string trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+std::string trimmed(std::string_view text) {
+  return std::string(trim_trailing(text));
 }
 
 // The atomic number in column 0, checked against 1..92 and, when `symbols`
@@ -289,7 +289,7 @@ void read_all_fits(const std::filesystem::path& data_dir, const std::vector<std:
       xraylib.fail(
           row, "element " + std::to_string(z) + " is not in " + (data_dir / fitted_elements_file).string());
     }
-    xraylib.fail(row, "element " + std::to_string(z) + "'s " + trimmed(std::string(fit_codes[fit])) +
+    xraylib.fail(row, "element " + std::to_string(z) + "'s " + trimmed(fit_codes[fit]) +
                           " fit is McMaster's own; only a fit that McMaster's table repeats is replaced");
   }
 
@@ -298,7 +298,7 @@ void read_all_fits(const std::filesystem::path& data_dir, const std::vector<std:
     const auto& given = fitted[z - 1] ? from_xraylib[z - 1] : from_table[z - 1];
     if (none(given)) throw TableError(element + " has no fits in " + mcmaster_name + " or " + xraylib_name);
     for (int fit = 0; fit < fit_count; ++fit) {
-      const std::string code = trimmed(std::string(fit_codes[fit]));
+      const std::string code = trimmed(fit_codes[fit]);
       if (!given[fit]) {
         throw TableError((fitted[z - 1] ? xraylib_name : mcmaster_name) + ": element " + std::to_string(z) +
                          " has no " + code + " fit");
@@ -307,8 +307,7 @@ void read_all_fits(const std::filesystem::path& data_dir, const std::vector<std:
       if (fitted[z - 1] || original < 0) continue;
       if (!from_xraylib[z - 1][fit]) {
         throw TableError(xraylib_name + ": element " + std::to_string(z) + " has no " + code + " fit, and " +
-                         mcmaster_name + " repeats its " + trimmed(std::string(fit_codes[original])) +
-                         " fit there");
+                         mcmaster_name + " repeats its " + trimmed(fit_codes[original]) + " fit there");
       }
       elements[z - 1].fits[fit] = replaced[z - 1].fits[fit];
       elements[z - 1].fit_from_xraylib[fit] = true;
@@ -339,7 +338,7 @@ void assign_edges(const std::filesystem::path& data_dir, const std::vector<McMas
       if (edge == edge_l3 && mcmaster[z - 1].l3_jump_ratio > 0) jump = mcmaster[z - 1].l3_jump_ratio;
       if (jump == 0) {
         throw TableError((data_dir / elam_edges_file).string() + ": element " + std::to_string(z) +
-                         " has no " + trimmed(std::string(edge_codes[edge])) + " jump ratio");
+                         " has no " + trimmed(edge_codes[edge]) + " jump ratio");
       }
       element.jump_ratios[edge] = jump;
     }

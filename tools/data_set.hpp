@@ -26,7 +26,6 @@ namespace kavlor::data {
 inline constexpr int element_count = 92;
 // Edge and fit codes in slot order, fit_count and fit_term_counts: the core's.
 inline constexpr int edge_count = edge_count_per_element;
-inline constexpr int fit_n = 3;  //!< index of the photoelectric fit below M5, the lowest region
 // Two fits whose terms agree this closely (relative) are one fit printed
 // twice; McMaster's table rounds to 6 digits, and differs in the last one.
 inline constexpr double repeated_fit_tolerance = 1e-4;

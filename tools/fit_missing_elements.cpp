@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "core/cross_section_tables.hpp"
+#include "core/fixed_text.hpp"
 #include "tools/data_set.hpp"
 #include "tools/polynomial_fit.hpp"
 #include "tools/text_table.hpp"
@@ -41,23 +42,20 @@ namespace {
 
 using kavlor::data::CrossSection;
 using kavlor::data::edge_margin;
+using kavlor::data::xraylib_barns;
 using kavlor::data::xraylib_edge;
 
 constexpr int points_per_fit = 200;
 constexpr double lowest_energy_kev = 1.0;
 constexpr double highest_energy_kev = 1000.0;
 
-double barns(CrossSection function, int z, double energy_kev) {
-  return kavlor::data::xraylib_barns(function, z, energy_kev);
-}
-
 // xraylib's tables end below 1000 keV (the scattering tables near 800 keV):
 // the highest energy, to 1e-6 keV, at which `function` still answers.
 double last_energy(CrossSection function, int z) {
   double bad = highest_energy_kev;
-  if (!std::isnan(barns(function, z, bad))) return bad;
+  if (!std::isnan(xraylib_barns(function, z, bad))) return bad;
   double good = bad - 1;
-  while (std::isnan(barns(function, z, good))) {
+  while (std::isnan(xraylib_barns(function, z, good))) {
     bad = good;
     good -= 1;
     if (good < lowest_energy_kev)
@@ -65,7 +63,7 @@ double last_energy(CrossSection function, int z) {
   }
   while (bad - good > 1e-6) {
     const double middle = 0.5 * (good + bad);
-    (std::isnan(barns(function, z, middle)) ? bad : good) = middle;
+    (std::isnan(xraylib_barns(function, z, middle)) ? bad : good) = middle;
   }
   return good;
 }
@@ -86,7 +84,7 @@ FitResult fit_region(CrossSection function, int z, std::string code, int terms, 
   for (int i = 0; i < points_per_fit; ++i) {
     const double energy =
         low_kev * std::pow(high_kev / low_kev, static_cast<double>(i) / (points_per_fit - 1));
-    const double sigma = barns(function, z, energy);
+    const double sigma = xraylib_barns(function, z, energy);
     if (!(sigma > 0)) {
       std::ostringstream message;
       message << "xraylib gives no cross-section for element " << z << " at " << energy << " keV";
@@ -122,22 +120,22 @@ struct Regions {
                                " lacks an edge the fits need");
     };
     switch (index) {
-      case 0:
+      case fit_k:
         need(edge_k);
         return fit_region(CSb_Photo, z, "K", 4, above(edge_k, K_SHELL), last_energy(CSb_Photo, z));
-      case 1:
+      case fit_l:
         need(edge_k), need(edge_l1);
         return fit_region(CSb_Photo, z, "L", 3, above(edge_l1, L1_SHELL), below(edge_k, K_SHELL));
-      case 2:
+      case fit_m:
         need(edge_l3), need(edge_m1);
         return fit_region(CSb_Photo, z, "M", 2, above(edge_m1, M1_SHELL), below(edge_l3, L3_SHELL));
-      case 3: {
+      case fit_n: {
         need(edge_m5);
         const double low =
             e[edge_n1] * (1 + edge_margin) > lowest_energy_kev ? above(edge_n1, N1_SHELL) : lowest_energy_kev;
         return fit_region(CSb_Photo, z, "N", 2, low, below(edge_m5, M5_SHELL));
       }
-      case 4:
+      case fit_coherent:
         return fit_region(CSb_Rayl, z, "SC", 4, lowest_energy_kev, last_energy(CSb_Rayl, z));
       default:
         return fit_region(CSb_Compt, z, "SI", 4, lowest_energy_kev, last_energy(CSb_Compt, z));
@@ -178,8 +176,7 @@ int main(int argc, char** argv) {
               << "# largest |fit / xraylib - 1|.\n";
 
     for (int z = 1; z <= kavlor::data::element_count; ++z) {
-      std::string symbol = symbols[z - 1];
-      while (!symbol.empty() && symbol.back() == ' ') symbol.pop_back();
+      const std::string symbol(kavlor::trim_trailing(symbols[z - 1]));
       const Regions regions{z, edges[z - 1].energies_kev};
       for (int index = 0; index < kavlor::fit_count; ++index) {
         if (!wanted[z - 1][index]) continue;
