@@ -284,6 +284,17 @@ TEST_F(SubstanceCoefficients, TheRowOfAllFourIsTheFourOperationsBitForBit) {
       EXPECT_EQ(bits(row[incoherent]), bits(incoherent_coefficient(substance, tables, lambda)));
       EXPECT_EQ(bits(row[total]), bits(total_coefficient(substance, tables, lambda)));
     }
+  // One element's row is its four operations too.
+  for (const int z : {1, 8, 82})
+    for (const float energy : energies) {
+      SCOPED_TRACE(::testing::Message() << "Z " << z << " at " << energy << " keV");
+      const float lambda = wavelength_from_energy(energy);
+      const CoefficientRow row = element_coefficients(tables, z, lambda);
+      EXPECT_EQ(bits(row[photoelectric]), bits(element_photo_coefficient(tables, z, lambda)));
+      EXPECT_EQ(bits(row[coherent]), bits(element_coherent_coefficient(tables, z, lambda)));
+      EXPECT_EQ(bits(row[incoherent]), bits(element_incoherent_coefficient(tables, z, lambda)));
+      EXPECT_EQ(bits(row[total]), bits(element_total_coefficient(tables, z, lambda)));
+    }
 }
 
 }  // namespace
