@@ -71,15 +71,6 @@ TEST(FitMissingElements, GivesTheCommittedFitsAgain) {
                     1e-3);
 }
 
-TEST(FitMissingElements, AMissingTableStopsItWithTheTablesName) {
-  const kavlor::testing::ScratchDirectory scratch;
-  fs::create_directory("data");
-  EXPECT_NE(run(quoted(KAVLOR_FIT_MISSING_ELEMENTS) + " data 2> message.txt"), 0);
-  EXPECT_EQ(read_file_bytes("message.txt"),
-            "fit_missing_elements: data/elam_elements.txt: cannot be opened\n");
-  EXPECT_FALSE(fs::exists("data/xraylib_fits.txt"));
-}
-
 TEST(ChooseJumpRatios, GivesTheCommittedRatiosAgain) {
   const kavlor::testing::ScratchDirectory scratch;
   fs::copy(source_dir() / "data", "data");
@@ -88,12 +79,26 @@ TEST(ChooseJumpRatios, GivesTheCommittedRatiosAgain) {
   expect_same_table("data/xraylib_jump_ratios.txt", source_dir() / "data" / "xraylib_jump_ratios.txt", 1e-9);
 }
 
-TEST(ChooseJumpRatios, AMissingTableStopsItWithTheTablesName) {
-  const kavlor::testing::ScratchDirectory scratch;
-  fs::create_directory("data");
-  EXPECT_NE(run(quoted(KAVLOR_CHOOSE_JUMP_RATIOS) + " data 2> message.txt"), 0);
-  EXPECT_EQ(read_file_bytes("message.txt"), "choose_jump_ratios: data/elam_elements.txt: cannot be opened\n");
-  EXPECT_FALSE(fs::exists("data/xraylib_jump_ratios.txt"));
+TEST(DataTools, AMissingTableStopsEachWithTheTablesName) {
+  struct Case {
+    const char* tool;
+    const char* message;
+    const char* made;
+  };
+  const Case cases[] = {
+      {KAVLOR_FIT_MISSING_ELEMENTS, "fit_missing_elements: data/elam_elements.txt: cannot be opened\n",
+       "data/xraylib_fits.txt"},
+      {KAVLOR_CHOOSE_JUMP_RATIOS, "choose_jump_ratios: data/elam_elements.txt: cannot be opened\n",
+       "data/xraylib_jump_ratios.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    const kavlor::testing::ScratchDirectory scratch;
+    fs::create_directory("data");
+    EXPECT_NE(run(quoted(c.tool) + " data 2> message.txt"), 0);
+    EXPECT_EQ(read_file_bytes("message.txt"), c.message);
+    EXPECT_FALSE(fs::exists(c.made));
+  }
 }
 
 }  // namespace
